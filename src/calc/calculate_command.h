@@ -1,0 +1,27 @@
+#pragma once
+// One run of the Calculate command, shared by the window and the command
+// line: read and check the three entries, then calculate.
+
+#include "entry_values.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vermada {
+
+struct LoanEntries {
+    EntryField& principal;
+    EntryField& rate;
+    EntryField& term;
+};
+
+// The result text, or no result when the arithmetic faults (the caller
+// then shows no figure).  Entry messages go to `messages` in the order
+// Principal, Rate, Term of Loan.  FloatingPointError from reading an entry
+// leaves the run: later entries are not read.
+std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerYear,
+                                            MessageBox& messages,
+                                            std::string_view decimalSeparator);
+
+} // namespace vermada

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vermada {
+
+// The level annuity instalment in cents, rounded up to a whole cent.
+// principal: whole currency units; rate: nominal annual rate as a fraction;
+// term: years; periodsPerYear: instalments per year.  No result when the
+// arithmetic faults (division by zero, 0/0, logarithm of a number <= 0,
+// overflow, or cents beyond the 64-bit range).
+std::optional<std::int64_t> CalculateInstalment(std::int64_t principal, double rate, double term,
+                                                int periodsPerYear);
+
+// Whole units, ".", two digits; a negative amount gets a leading "-".
+std::string FormatInstalment(std::int64_t cents);
+
+} // namespace vermada

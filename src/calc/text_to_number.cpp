@@ -1,0 +1,120 @@
+#include "text_to_number.h"
+
+#include "power_of_ten.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace vermada {
+namespace {
+
+// Exponent digits stop being read once the exponent reaches this value.
+constexpr std::int64_t kExponentReadLimit = 500;
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ == text_.size(); }
+    bool PeekDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
+    int TakeDigit() { return text_[pos_++] - '0'; }
+
+    bool Take(char c)
+    {
+        if (AtEnd() || text_[pos_] != c)
+            return false;
+        ++pos_;
+        return true;
+    }
+
+    bool Take(std::string_view s)
+    {
+        if (s.empty() || text_.substr(pos_).substr(0, s.size()) != s)
+            return false;
+        pos_ += s.size();
+        return true;
+    }
+
+    void SkipSpaces()
+    {
+        while (Take(' ')) {
+        }
+    }
+
+    // true for '-', false for '+' or no sign
+    bool TakeSign()
+    {
+        if (Take('-'))
+            return true;
+        Take('+');
+        return false;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<Extended> TextToNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    Cursor in(text);
+    in.SkipSpaces();
+    const bool negative = in.TakeSign();
+
+    // An overflow here sticks as infinity and is caught below.
+    Extended value = 0;
+    bool mantissa = false;
+    while (in.PeekDigit()) {
+        value = value * 10 + in.TakeDigit();
+        mantissa = true;
+    }
+    std::int64_t fractionDigits = 0;
+    if (in.Take(decimalSeparator)) {
+        mantissa = true; // a lone separator reads as 0
+        while (in.PeekDigit()) {
+            value = value * 10 + in.TakeDigit();
+            ++fractionDigits;
+        }
+    }
+    if (!mantissa || !std::isfinite(value))
+        return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (in.Take('E') || in.Take('e')) {
+        const bool negativeExponent = in.TakeSign();
+        while (exponent < kExponentReadLimit && in.PeekDigit())
+            exponent = exponent * 10 + in.TakeDigit();
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    in.SkipSpaces();
+    if (!in.AtEnd())
+        return std::nullopt;
+
+    const std::int64_t scale = exponent - fractionDigits;
+    if (scale != 0) {
+        const auto power = PowerOfTen(static_cast<std::uint64_t>(scale < 0 ? -scale : scale));
+        if (!power)
+            return std::nullopt;
+        value = scale > 0 ? value * *power : value / *power;
+        if (!std::isfinite(value))
+            return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace vermada

@@ -1,0 +1,61 @@
+#include "loan_run.h"
+
+#include "calc/calculate_command.h"
+#include "calc/errors.h"
+#include "calc/periods.h"
+
+#include <charconv>
+
+namespace vermada::cli {
+namespace {
+
+class TextField final : public EntryField {
+public:
+    explicit TextField(std::string_view text) : text_(text) {}
+    std::string_view Text() override { return text_; }
+    void SetFocus() override {} // no focus to move outside a window
+
+private:
+    std::string_view text_;
+};
+
+class CollectedMessages final : public MessageBox {
+public:
+    explicit CollectedMessages(std::vector<std::string>& into) : into_(into) {}
+    void ShowMessage(const std::string& text) override { into_.push_back(text); }
+
+private:
+    std::vector<std::string>& into_;
+};
+
+} // namespace
+
+LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::string_view term,
+                    int periodsPerYear, std::string_view decimalSeparator)
+{
+    LoanOutcome outcome;
+    TextField principalField(principal), rateField(rate), termField(term);
+    CollectedMessages messages(outcome.messages);
+    try {
+        outcome.result = CalculateCommand({principalField, rateField, termField}, periodsPerYear,
+                                          messages, decimalSeparator);
+    } catch (const FloatingPointError& e) {
+        outcome.messages.push_back(ErrorReportText(e.what()));
+    }
+    return outcome;
+}
+
+std::optional<int> ParsePeriod(std::string_view text)
+{
+    for (const auto& period : kPeriods) {
+        if (text == period.caption)
+            return period.perYear;
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, period.perYear).ptr;
+        if (text == std::string_view(digits, static_cast<std::size_t>(end - digits)))
+            return period.perYear;
+    }
+    return std::nullopt;
+}
+
+} // namespace vermada::cli

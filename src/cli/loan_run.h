@@ -1,0 +1,27 @@
+#pragma once
+// The Calculate command over plain texts, as the command line runs it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vermada::cli {
+
+struct LoanOutcome {
+    std::optional<std::string> result;
+    // Entry messages in the order shown, then the error report text if an
+    // error left the run.
+    std::vector<std::string> messages;
+
+    bool Clean() const { return result && messages.empty(); }
+};
+
+LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::string_view term,
+                    int periodsPerYear, std::string_view decimalSeparator);
+
+// Instalments per year for a period caption ("monthly") or its number
+// ("12"); no result for anything else.
+std::optional<int> ParsePeriod(std::string_view text);
+
+} // namespace vermada::cli

@@ -1,0 +1,95 @@
+#include "calc/calculate_command.h"
+
+#include "calc/errors.h"
+#include "recording_entry.h"
+
+#include <gtest/gtest.h>
+
+namespace vermada {
+namespace {
+
+using testing_support::Log;
+using testing_support::RecordingField;
+using testing_support::RecordingMessages;
+
+struct Run {
+    std::optional<std::string> result;
+    Log log;
+};
+
+Run Calculate(const std::string& principal, const std::string& rate, const std::string& term, int m,
+              std::string_view separator = ".")
+{
+    Run run;
+    RecordingMessages messages(run.log);
+    RecordingField p("edPrincipal", principal, run.log), r("edRate", rate, run.log),
+        t("edTerm", term, run.log);
+    run.result = CalculateCommand({p, r, t}, m, messages, separator);
+    return run;
+}
+
+TEST(CalculateCommand, AllEmptyShowsThreeMessagesInOrderAndNoResult)
+{
+    const auto run = Calculate("", "", "", 1);
+    EXPECT_EQ(run.log, (Log{"Enter please nonzero value for Principal", "focus edPrincipal",
+                            "Enter please nonzero value for Rate", "focus edRate",
+                            "Enter please nonzero value for Term of Loan", "focus edTerm"}));
+    EXPECT_FALSE(run.result);
+}
+
+TEST(CalculateCommand, GoesOnAfterAFailedCheckWithWhatTheRecordHolds)
+{
+    const auto noPrincipal = Calculate("", "12", "1", 12);
+    EXPECT_EQ(noPrincipal.log, (Log{"Enter please nonzero value for Principal", "focus edPrincipal"}));
+    EXPECT_EQ(noPrincipal.result, "0.00");
+
+    const auto badRate = Calculate("1000", "abc", "1", 1);
+    EXPECT_EQ(badRate.log, (Log{"Rate is invalid (enter digital value please).", "focus edRate"}));
+    EXPECT_FALSE(badRate.result); // rate 0: 0 / 0
+
+    const auto negative = Calculate("-1000", "12", "1", 1);
+    EXPECT_EQ(negative.log, (Log{"Enter please positive value for Principal", "focus edPrincipal"}));
+    EXPECT_EQ(negative.result, "-1119.99"); // rounded up, toward zero
+}
+
+TEST(CalculateCommand, Results)
+{
+    const struct {
+        const char *principal, *rate, *term;
+        int m;
+        const char* separator;
+        const char* result;
+    } cases[] = {
+        {"1000", "12", "1", 1, ".", "1120.00"},   {"1000", "5", "1", 1, ".", "1050.01"},
+        {"300", "0.5", "0.5", 2, ".", "300.76"},  {"100000", "6", "30", 12, ".", "599.56"},
+        {"1000", "10", "1", 365, ".", "2.88"},    {"300", "0,5", "0,5", 2, ",", "300.76"},
+        {" 1e3 ", "1.2e1", "1", 1, ".", "1120.00"}, {"1000.5", "12", "1", 1, ".", "1120.00"},
+        {"1001.5", "12", "1", 1, ".", "1122.24"},
+    };
+    for (const auto& c : cases) {
+        const auto run = Calculate(c.principal, c.rate, c.term, c.m, c.separator);
+        EXPECT_TRUE(run.log.empty()) << c.principal << ' ' << c.rate << ' ' << c.term;
+        EXPECT_EQ(run.result, c.result) << c.principal << ' ' << c.rate << ' ' << c.term;
+    }
+    EXPECT_FALSE(Calculate("1000", "0", "1", 1).result);
+    EXPECT_FALSE(Calculate("1000", "12", "0", 1).result);
+}
+
+TEST(CalculateCommand, PlatformErrorLeavesTheRunBeforeLaterFieldsAreRead)
+{
+    for (const char* principal : {"1e400", "1e19"}) {
+        Log log;
+        RecordingMessages messages(log);
+        RecordingField p("edPrincipal", principal, log), r("edRate", "", log), t("edTerm", "", log);
+        EXPECT_THROW(CalculateCommand({p, r, t}, 1, messages, "."), FloatingPointError);
+        EXPECT_TRUE(log.empty()) << principal;
+    }
+    Log log;
+    RecordingMessages messages(log);
+    RecordingField p("edPrincipal", "", log), r("edRate", "1e400", log), t("edTerm", "", log);
+    EXPECT_THROW(CalculateCommand({p, r, t}, 1, messages, "."), FloatOverflowError);
+    EXPECT_EQ(log, (Log{"Enter please nonzero value for Principal", "focus edPrincipal"}));
+}
+
+} // namespace
+} // namespace vermada

@@ -1,0 +1,104 @@
+#include "calc/instalment.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace vermada {
+namespace {
+
+// The rate as the entry gives it: the typed percent divided by 100 in
+// extended, stored as a double.
+double Rate(long double percent) { return static_cast<double>(percent / 100); }
+
+struct LoanCase {
+    std::int64_t principal;
+    long double percent;
+    double term;
+    int perYear;
+    std::optional<std::string> text;
+};
+
+void PrintTo(const LoanCase& c, std::ostream* os)
+{
+    *os << c.principal << " at " << static_cast<double>(c.percent) << "% for " << c.term << "y, m=" << c.perYear;
+}
+
+class Instalment : public testing::TestWithParam<LoanCase> {};
+
+TEST_P(Instalment, MatchesTheFixedArithmetic)
+{
+    const auto& c = GetParam();
+    const auto cents = CalculateInstalment(c.principal, Rate(c.percent), c.term, c.perYear);
+    ASSERT_EQ(cents.has_value(), c.text.has_value());
+    if (cents) {
+        EXPECT_EQ(FormatInstalment(*cents), *c.text);
+    }
+}
+
+constexpr auto kNoResult = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Instalment,
+    testing::Values(
+        // whole-cent boundaries that only extended arithmetic gets right
+        LoanCase{1000, 12, 1, 1, "1120.00"}, LoanCase{1000, 5, 1, 1, "1050.01"},
+        LoanCase{1000, 8, 1, 1, "1080.01"}, LoanCase{1000, 10, 1, 1, "1100.01"},
+        LoanCase{300, 0.5L, 0.5, 2, "300.76"}, LoanCase{100000, 6, 30, 12, "599.56"},
+        LoanCase{10000, 5, 3, 4, "902.59"}, LoanCase{1000, 12, 1, 12, "88.85"},
+        LoanCase{1000, 6, 1, 12, "86.07"}, LoanCase{1000, 10, 1, 365, "2.88"},
+        LoanCase{0, 7, 5, 12, "0.00"}, LoanCase{0, 12, 1, 1, "0.00"},
+        // fractional numbers of instalments take the logarithm route
+        LoanCase{1000, 12, 1.5, 1, "767.62"}, LoanCase{5000, 4.5, 2.25, 4, "587.28"},
+        // faults: no result
+        LoanCase{1000, 0, 1, 1, kNoResult},     // 0 / 0
+        LoanCase{1000, 0, 0, 1, kNoResult},     // power 1, then 0 / 0
+        LoanCase{1000, 12, 0, 12, kNoResult},   // r / 0
+        LoanCase{1000, 12, -0.0, 12, kNoResult},
+        LoanCase{1000, -100, 1, 1, kNoResult},  // b = 0, 1 / 0 in the integer power
+        LoanCase{1000, -300, 0.5, 1, kNoResult}, // ln of a negative base
+        LoanCase{1000, 12, 1e308, 365, kNoResult}, // n beyond the double range
+        LoanCase{1000, 1e-300L, 1e-10, 12, kNoResult}, // d = 0 once p rounds to 1
+        LoanCase{1000, 1e308L, 1, 1, kNoResult},       // X beyond 2^63 cents
+        LoanCase{1000, 50, -1e5, 1, kNoResult},        // integer power overflows
+        // cents beyond 32 bits are shown as they are; the double nearest
+        // 0.1 lies above it, so X lies just above a whole cent
+        LoanCase{100000000, 100, 1, 1, "200000000.00"},
+        LoanCase{2147483647, 10, 1, 1, "2362232011.71"},
+        LoanCase{9000000000000000, 10, 1, 1, "9900000000000000.05"},
+        // negative entries give negative instalments, rounded up toward zero
+        LoanCase{-1000, 12, 1, 1, "-1119.99"}, LoanCase{-1, 5, 1, 365, "0.00"}));
+
+TEST(Instalment, DailyDependsOnTheRateBits)
+{
+    // The rate per instalment is rounded to a double before 1 + r: computing
+    // it in extended throughout would give another cent here.
+    const double r = Rate(10) / 365;
+    EXPECT_EQ(static_cast<double>(static_cast<long double>(Rate(10)) / 365), r);
+    EXPECT_EQ(FormatInstalment(*CalculateInstalment(1000, Rate(10), 1, 365)), "2.88");
+}
+
+TEST(FormatInstalment, Table)
+{
+    const std::pair<std::int64_t, std::string> cases[] = {
+        {0, "0.00"},
+        {5, "0.05"},
+        {10, "0.10"},
+        {99, "0.99"},
+        {100, "1.00"},
+        {123456, "1234.56"},
+        {2147483648, "21474836.48"},
+        {std::numeric_limits<std::int64_t>::max(), "92233720368547758.07"},
+        {-5, "-0.05"},
+        {-112000, "-1120.00"},
+        {std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08"},
+    };
+    for (const auto& [cents, text] : cases)
+        EXPECT_EQ(FormatInstalment(cents), text) << cents;
+}
+
+} // namespace
+} // namespace vermada
