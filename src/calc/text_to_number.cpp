@@ -14,6 +14,32 @@ constexpr std::int64_t kExponentReadLimit = 500;
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// value × 10 + digit, rounded to extended at each step.  While the value
+// stays below 2^64 every step is exact in extended, so an integer does the
+// same work faster; an overflow sticks as infinity.
+class Digits {
+public:
+    void Add(int digit)
+    {
+        if (exact_) {
+            if (whole_ <= (UINT64_MAX - 9) / 10) {
+                whole_ = whole_ * 10 + static_cast<unsigned>(digit);
+                return;
+            }
+            exact_ = false;
+            value_ = static_cast<Extended>(whole_);
+        }
+        value_ = value_ * 10 + digit;
+    }
+
+    Extended Value() const { return exact_ ? static_cast<Extended>(whole_) : value_; }
+
+private:
+    bool exact_ = true;
+    std::uint64_t whole_ = 0;
+    Extended value_ = 0;
+};
+
 class Cursor {
 public:
     explicit Cursor(std::string_view text) : text_(text) {}
@@ -32,7 +58,7 @@ public:
 
     bool Take(std::string_view s)
     {
-        if (s.empty() || text_.substr(pos_).substr(0, s.size()) != s)
+        if (s.empty() || text_.size() - pos_ < s.size() || text_.compare(pos_, s.size(), s) != 0)
             return false;
         pos_ += s.size();
         return true;
@@ -75,21 +101,21 @@ std::optional<Extended> TextToNumber(std::string_view text, std::string_view dec
     in.SkipSpaces();
     const bool negative = in.TakeSign();
 
-    // An overflow here sticks as infinity and is caught below.
-    Extended value = 0;
+    Digits digits;
     bool mantissa = false;
     while (in.PeekDigit()) {
-        value = value * 10 + in.TakeDigit();
+        digits.Add(in.TakeDigit());
         mantissa = true;
     }
     std::int64_t fractionDigits = 0;
     if (in.Take(decimalSeparator)) {
         mantissa = true; // a lone separator reads as 0
         while (in.PeekDigit()) {
-            value = value * 10 + in.TakeDigit();
+            digits.Add(in.TakeDigit());
             ++fractionDigits;
         }
     }
+    Extended value = digits.Value();
     if (!mantissa || !std::isfinite(value))
         return std::nullopt;
 

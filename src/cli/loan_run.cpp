@@ -47,14 +47,20 @@ LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::stri
 
 std::optional<int> ParsePeriod(std::string_view text)
 {
-    for (const auto& period : kPeriods) {
+    if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+        int number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        // exactly the plain decimal: no leading zeros, nothing after it
+        if (error != std::errc{} || end != text.data() + text.size() || text.front() == '0')
+            return std::nullopt;
+        for (const auto& period : kPeriods)
+            if (period.perYear == number)
+                return number;
+        return std::nullopt;
+    }
+    for (const auto& period : kPeriods)
         if (text == period.caption)
             return period.perYear;
-        char digits[8];
-        const auto end = std::to_chars(digits, digits + sizeof digits, period.perYear).ptr;
-        if (text == std::string_view(digits, static_cast<std::size_t>(end - digits)))
-            return period.perYear;
-    }
     return std::nullopt;
 }
 
