@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+namespace vermada::gui {
+
+// The executable's file name without extension, first character as it is,
+// the rest in lower case.
+QString ApplicationTitle(const QString& executablePath);
+
+// Shows any error that escapes an event handler in the error report and
+// goes on, so that no exception crosses the event loop.
+class Application final : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace vermada::gui

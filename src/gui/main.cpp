@@ -1,0 +1,11 @@
+#include "application.h"
+#include "tfrm_vermada.h"
+
+int main(int argc, char** argv)
+{
+    vermada::gui::Application app(argc, argv);
+    TfrmVermada frmVermada;
+    frmVermada.move(456, 246);
+    frmVermada.show();
+    return app.exec();
+}

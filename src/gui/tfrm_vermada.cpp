@@ -1,0 +1,97 @@
+#include "tfrm_vermada.h"
+
+#include "calc/calculate_command.h"
+#include "design_font.h"
+#include "line_edit_field.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QRadioButton>
+
+#include <exception>
+
+TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setBackgroundRole(QPalette::Button);
+    setFont(vermada::gui::DesignFont());
+    // Auto-sized labels: their text decides their size, from their place.
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label != Label2)
+            label->adjustSize();
+    readDecimalSeparator();
+}
+
+void TfrmVermada::setMessageBox(vermada::MessageBox* messages)
+{
+    messages_ = messages != nullptr ? messages : &screenMessages_;
+}
+
+void TfrmVermada::btnCalculateClick()
+{
+    // Any radio button on the window takes part, first checked one wins.
+    const QRadioButton* option = checkedOption();
+    const int periodsPerYear = option != nullptr ? option->property("Tag").toInt() : 0;
+
+    vermada::gui::LineEditField principal(edPrincipal), rate(edRate), term(edTerm);
+    try {
+        const auto result = vermada::CalculateCommand({principal, rate, term}, periodsPerYear,
+                                                      *messages_, decimalSeparator_);
+        // No result means no figure: an earlier one would belong to other entries.
+        edResult->setText(result ? QString::fromStdString(*result) : QString());
+    } catch (const std::exception& error) {
+        // Reported here so that no exception unwinds through Qt's frames.
+        edResult->clear();
+        vermada::gui::ShowErrorReport(this, error.what());
+    }
+}
+
+QRadioButton* TfrmVermada::checkedOption() const
+{
+    for (QObject* child : children())
+        if (auto* option = qobject_cast<QRadioButton*>(child); option != nullptr && option->isChecked())
+            return option;
+    return nullptr;
+}
+
+// The checked option is the group's only tab stop, however it got checked;
+// Qt by default keeps the stop on the option that last had the focus.
+bool TfrmVermada::focusNextPrevChild(bool next)
+{
+    QWidget* from = focusWidget();
+    if (from == nullptr)
+        return QWidget::focusNextPrevChild(next);
+    const bool fromOption = qobject_cast<QRadioButton*>(from) != nullptr;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() != this || !w->isEnabled() || !w->isVisible())
+            continue;
+        QWidget* target = w;
+        if (qobject_cast<QRadioButton*>(w) != nullptr) {
+            if (fromOption)
+                continue; // leave the group
+            target = checkedOption();
+        } else if (!(w->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        if (target == nullptr)
+            continue;
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void TfrmVermada::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TfrmVermada::readDecimalSeparator()
+{
+    decimalSeparator_ = QLocale::system().decimalPoint().toStdString();
+}
