@@ -5,7 +5,6 @@ int main(int argc, char** argv)
 {
     vermada::gui::Application app(argc, argv);
     TfrmVermada frmVermada;
-    frmVermada.move(456, 246);
     frmVermada.show();
     return app.exec();
 }

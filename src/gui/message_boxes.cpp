@@ -37,6 +37,10 @@ void Show(QMessageBox::Icon icon, const QString& text, QWidget* owner)
 {
     ScreenCentredBox box(icon, text, owner);
     box.exec();
+    // Give the window back its activation, so that the focus that moves
+    // after the message lands in a window that has it.
+    if (owner != nullptr && owner->isVisible())
+        owner->window()->activateWindow();
 }
 
 } // namespace

@@ -1,0 +1,490 @@
+// The real window, driven through Qt Test on the offscreen platform.
+
+#include "application.h"
+#include "calc/periods.h"
+#include "tfrm_vermada.h"
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Stands in for the modal box: what was shown, and where the focus was then.
+class RecordingMessages final : public vermada::MessageBox {
+public:
+    void ShowMessage(const std::string& text) override
+    {
+        shown << QString::fromStdString(text);
+        focusAtMessage << QApplication::focusWidget();
+    }
+    void clear()
+    {
+        shown.clear();
+        focusAtMessage.clear();
+    }
+
+    QStringList shown;
+    QList<QWidget*> focusAtMessage;
+};
+
+// Closes every real modal box as soon as it is up, noting what it showed.
+class BoxCloser : public QObject {
+public:
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon;
+        int buttons;
+        QPoint centre;
+    };
+
+    BoxCloser()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            seen.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+                            box->frameGeometry().center()});
+            QTest::keyClick(box, Qt::Key_Enter);
+        });
+        timer_.start(20);
+    }
+
+    QList<Seen> seen;
+
+private:
+    QTimer timer_;
+};
+
+class ThrowingObject : public QObject {
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("Boom");
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfrmVermada> window;
+    RecordingMessages messages;
+
+    template <class T>
+    T* control(const char* name) const
+    {
+        auto* w = window->findChild<T*>(QString::fromLatin1(name));
+        if (w == nullptr)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit* edit(const char* name) const { return control<QLineEdit>(name); }
+
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* e = edit(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+    }
+    void enter(const QString& principal, const QString& rate, const QString& term)
+    {
+        type("edPrincipal", principal);
+        type("edRate", rate);
+        type("edTerm", term);
+    }
+    void press() { QTest::mouseClick(control<QPushButton>("btnCalculate"), Qt::LeftButton); }
+    QString result() const { return edit("edResult")->text(); }
+    QString focusName() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    void keyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<TfrmVermada>();
+        window->setMessageBox(&messages);
+        messages.clear();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void formMatchesTheDesign()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zorvan Loan Repayment Calculator"));
+        QCOMPARE(window->objectName(), QStringLiteral("frmVermada"));
+        QCOMPARE(window->size(), QSize(252, 380));
+        QCOMPARE(window->minimumSize(), QSize(252, 380));
+        QCOMPARE(window->maximumSize(), QSize(252, 380));
+        QCOMPARE(window->pos(), QPoint(456, 246));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->backgroundRole(), QPalette::Button);
+
+        // Creation order, kinds, places and captions.
+        struct Control {
+            const char* name;
+            const char* kind;
+            QRect geometry; // an empty size: auto-sized, only the place binds
+            const char* caption;
+        };
+        QList<Control> expected = {
+            {"Label1", "QLabel", {48, 22, 0, 0}, "Principal"},
+            {"Label2", "QLabel", {16, 53, 81, 33}, "Nominal Annual Interest Rate"},
+            {"Label3", "QLabel", {29, 104, 0, 0}, "Term of Loan"},
+            {"Label4", "QLabel", {185, 63, 0, 0}, "%"},
+            {"Label5", "QLabel", {176, 104, 0, 0}, "years"},
+            {"Label7", "QLabel", {37, 349, 0, 0}, "Instalment"},
+            {"Label6", "QLabel", {86, 136, 0, 0}, "Instalment Period"},
+            {"edPrincipal", "QLineEdit", {104, 18, 105, 21}, ""},
+            {"edRate", "QLineEdit", {104, 59, 73, 21}, ""},
+            {"edTerm", "QLineEdit", {104, 100, 57, 21}, ""},
+            {"edResult", "QLineEdit", {101, 345, 121, 21}, ""},
+        };
+        const QPoint optionPlaces[] = {{24, 168}, {24, 194}, {24, 220}, {24, 245}, {24, 269},
+                                       {136, 168}, {136, 195}, {136, 220}, {136, 246}, {136, 270}};
+        QList<QByteArray> optionNames;
+        for (int i = 0; i < 10; ++i) {
+            optionNames << "RadioButton" + QByteArray::number(i + 1);
+            expected.push_back({optionNames.back().constData(), "QRadioButton", {optionPlaces[i], QSize(90, 17)},
+                                vermada::kPeriods[i].caption.data()});
+        }
+        expected.push_back({"btnCalculate", "QPushButton", {73, 304, 105, 25}, "Calculate Instalment"});
+
+        QList<QWidget*> children;
+        for (QObject* o : window->children())
+            if (o->isWidgetType())
+                children << static_cast<QWidget*>(o);
+        QCOMPARE(children.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            const auto& want = expected[i];
+            QWidget* got = children[i];
+            QCOMPARE(got->objectName(), QString::fromLatin1(want.name));
+            QCOMPARE(got->metaObject()->className(), want.kind);
+            if (want.geometry.isEmpty())
+                QCOMPARE(got->pos(), want.geometry.topLeft());
+            else
+                QCOMPARE(got->geometry(), want.geometry);
+            QString caption;
+            if (auto* l = qobject_cast<QLabel*>(got))
+                caption = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(got))
+                caption = b->text();
+            else
+                caption = qobject_cast<QLineEdit*>(got)->text();
+            QCOMPARE(caption, QString::fromLatin1(want.caption));
+        }
+
+        // The options: one group, tags from the period table, yearly checked.
+        for (int i = 0; i < 10; ++i) {
+            auto* option = control<QRadioButton>(optionNames[i].constData());
+            QCOMPARE(option->property("Tag").toInt(), vermada::kPeriods[i].perYear);
+            QCOMPARE(option->isChecked(), i == 0);
+            QVERIFY(option->autoExclusive());
+            QCOMPARE(option->parentWidget(), window.get());
+        }
+        QVERIFY(!edit("edResult")->isEnabled());
+        QVERIFY(control<QLabel>("Label2")->wordWrap());
+        auto* button = control<QPushButton>("btnCalculate");
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+        QCOMPARE(focusName(), QStringLiteral("edPrincipal"));
+    }
+
+    void fontAndCaptionsFit()
+    {
+        QCOMPARE(window->font().pixelSize(), 11);
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) &&
+            !QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
+            QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Liberation Sans"));
+
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            const QFontMetrics fm(label->font());
+            const QRect need = fm.boundingRect(QRect(0, 0, label->width(), 1000),
+                                               label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+            QVERIFY2(need.width() <= label->contentsRect().width() && need.height() <= label->contentsRect().height(),
+                     qPrintable(label->objectName()));
+            // The text stays clear of its neighbours to the right.
+            for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                QVERIFY2(!label->geometry().intersects(e->geometry()), qPrintable(label->objectName() + " over " + e->objectName()));
+        }
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const auto element = qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                                 : QStyle::SE_PushButtonContents;
+            const QRect room = b->style()->subElementRect(element, &option, b);
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= room.width(), qPrintable(b->objectName()));
+        }
+    }
+
+    void accessibleNamesAndBuddies()
+    {
+        QCOMPARE(edit("edPrincipal")->accessibleName(), QStringLiteral("Principal"));
+        QCOMPARE(edit("edRate")->accessibleName(), QStringLiteral("Nominal Annual Interest Rate"));
+        QCOMPARE(edit("edTerm")->accessibleName(), QStringLiteral("Term of Loan"));
+        QCOMPARE(edit("edResult")->accessibleName(), QStringLiteral("Instalment"));
+        QCOMPARE(control<QLabel>("Label1")->buddy(), edit("edPrincipal"));
+        QCOMPARE(control<QLabel>("Label2")->buddy(), edit("edRate"));
+        QCOMPARE(control<QLabel>("Label3")->buddy(), edit("edTerm"));
+        for (QRadioButton* option : window->findChildren<QRadioButton*>())
+            QCOMPARE(option->accessibleName(), option->text());
+        QCOMPARE(control<QPushButton>("btnCalculate")->accessibleName(), QStringLiteral("Calculate Instalment"));
+    }
+
+    void results_data()
+    {
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("yearly") << "1000" << "12" << "1" << "RadioButton1" << "1120.00";
+        QTest::newRow("boundary") << "1000" << "5" << "1" << "RadioButton1" << "1050.01";
+        QTest::newRow("six monthly") << "300" << "0.5" << "0.5" << "RadioButton2" << "300.76";
+        QTest::newRow("quarterly") << "10000" << "5" << "3" << "RadioButton4" << "902.59";
+        QTest::newRow("monthly") << "100000" << "6" << "30" << "RadioButton6" << "599.56";
+        QTest::newRow("daily is 365") << "1000" << "10" << "1" << "RadioButton10" << "2.88";
+        QTest::newRow("spaces") << " 1e3 " << "6" << "1" << "RadioButton6" << "86.07";
+    }
+
+    void results()
+    {
+        QFETCH(QString, principal);
+        QFETCH(QString, rate);
+        QFETCH(QString, term);
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        if (QLocale::system().decimalPoint() != QStringLiteral("."))
+            QSKIP("written with a decimal point");
+        enter(principal, rate, term);
+        QTest::mouseClick(control<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
+        press();
+        QCOMPARE(result(), expected);
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void messagesComeInOrderAndFocusEndsInTheLastFailedField()
+    {
+        press();
+        QCOMPARE(messages.shown, QStringList({"Enter please nonzero value for Principal",
+                                              "Enter please nonzero value for Rate",
+                                              "Enter please nonzero value for Term of Loan"}));
+        // each message comes before its field gets the focus
+        QCOMPARE(messages.focusAtMessage[1], edit("edPrincipal"));
+        QCOMPARE(messages.focusAtMessage[2], edit("edRate"));
+        QCOMPARE(focusName(), QStringLiteral("edTerm"));
+        QCOMPARE(result(), QString());
+
+        messages.clear();
+        enter("abc", "12", "-1");
+        press();
+        QCOMPARE(messages.shown, QStringList({"Principal is invalid (enter digital value please).",
+                                              "Enter please positive value for Term of Loan"}));
+        QCOMPARE(focusName(), QStringLiteral("edTerm"));
+
+        messages.clear();
+        enter("1000", "abc", "1");
+        press();
+        QCOMPARE(messages.shown, QStringList({"Rate is invalid (enter digital value please)."}));
+        QCOMPARE(focusName(), QStringLiteral("edRate"));
+    }
+
+    void aRunWithoutResultClearsTheResult()
+    {
+        enter("1000", "12", "1");
+        press();
+        QCOMPARE(result(), QStringLiteral("1120.00"));
+        type("edRate", "0");
+        press();
+        QCOMPARE(result(), QString());
+        QVERIFY(messages.shown.isEmpty());
+
+        enter("", "12", "1");
+        QTest::mouseClick(control<QRadioButton>("RadioButton6"), Qt::LeftButton);
+        press();
+        QCOMPARE(result(), QStringLiteral("0.00"));
+        QCOMPARE(messages.shown, QStringList({"Enter please nonzero value for Principal"}));
+    }
+
+    void tabOrder()
+    {
+        edit("edPrincipal")->setFocus();
+        const QStringList forward = {"edRate", "edTerm", "RadioButton1", "btnCalculate", "edPrincipal"};
+        for (const QString& next : forward) {
+            keyOnFocus(Qt::Key_Tab);
+            QCOMPARE(focusName(), next);
+        }
+        control<QPushButton>("btnCalculate")->setFocus();
+        for (const QString& previous : QStringList{"RadioButton1", "edTerm", "edRate"}) {
+            keyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(focusName(), previous);
+        }
+    }
+
+    void tabLandsOnTheCheckedOptionHoweverItWasChecked()
+    {
+        auto tabFromTerm = [this] {
+            edit("edTerm")->setFocus();
+            keyOnFocus(Qt::Key_Tab);
+            return focusName();
+        };
+        // by mouse
+        QTest::mouseClick(control<QRadioButton>("RadioButton8"), Qt::LeftButton);
+        QVERIFY(control<QRadioButton>("RadioButton8")->isChecked());
+        QCOMPARE(tabFromTerm(), QStringLiteral("RadioButton8"));
+        // by arrow keys: the focus and the check move together
+        keyOnFocus(Qt::Key_Down);
+        QCOMPARE(focusName(), QStringLiteral("RadioButton9"));
+        QVERIFY(control<QRadioButton>("RadioButton9")->isChecked());
+        keyOnFocus(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("btnCalculate"));
+        keyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("RadioButton9"));
+        // programmatically, while Qt's own tab stop is still on another option
+        control<QRadioButton>("RadioButton3")->setChecked(true);
+        QCOMPARE(tabFromTerm(), QStringLiteral("RadioButton3"));
+        control<QPushButton>("btnCalculate")->setFocus();
+        keyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("RadioButton3"));
+    }
+
+    void enterAndEscapeDoNotPressTheButton()
+    {
+        enter("1000", "12", "1");
+        for (QWidget* from : {static_cast<QWidget*>(edit("edTerm")),
+                              static_cast<QWidget*>(control<QPushButton>("btnCalculate"))}) {
+            from->setFocus();
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::keyClick(from, key);
+            QCOMPARE(result(), QString());
+        }
+        QTest::keyClick(control<QPushButton>("btnCalculate"), Qt::Key_Space);
+        QCOMPARE(result(), QStringLiteral("1120.00"));
+    }
+
+    void realMessageBoxes()
+    {
+        window->setMessageBox(nullptr);
+        BoxCloser closer;
+        enter("", "x", "1");
+        press();
+        QCOMPARE(closer.seen.size(), 2);
+        const QPoint screenCentre = window->screen()->availableGeometry().center();
+        const QStringList texts = {"Enter please nonzero value for Principal",
+                                   "Rate is invalid (enter digital value please)."};
+        for (int i = 0; i < 2; ++i) {
+            const auto& box = closer.seen[i];
+            QCOMPARE(box.title, QApplication::applicationName());
+            QCOMPARE(box.text, texts[i]);
+            QCOMPARE(box.icon, QMessageBox::NoIcon);
+            QCOMPARE(box.buttons, 1);
+            QVERIFY2((box.centre - screenCentre).manhattanLength() <= 4, "centred on the screen");
+        }
+        // the window is active again, with the focus in the last failed field
+        QTRY_COMPARE(focusName(), QStringLiteral("edRate"));
+    }
+
+    void errorReportAndTheWindowGoesOn()
+    {
+        BoxCloser closer;
+        for (const char* field : {"edPrincipal", "edRate", "edTerm"}) {
+            enter("1000", "12", "1");
+            press();
+            QCOMPARE(result(), QStringLiteral("1120.00"));
+            type(field, "1e400");
+            press();
+            QCOMPARE(result(), QString()); // no figure for entries that gave none
+        }
+        type("edPrincipal", "1e19");
+        type("edRate", "");
+        press();
+        QCOMPARE(closer.seen.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(closer.seen[i].title, QApplication::applicationName());
+            QCOMPARE(closer.seen[i].icon, QMessageBox::Critical);
+            QCOMPARE(closer.seen[i].buttons, 1);
+            QCOMPARE(closer.seen[i].text, i < 3 ? QStringLiteral("Floating point overflow.")
+                                                : QStringLiteral("Invalid floating point operation."));
+        }
+        // The rate was never read after the principal failed: no message for it.
+        QVERIFY(messages.shown.isEmpty());
+        enter("1000", "12", "1");
+        press();
+        QCOMPARE(result(), QStringLiteral("1120.00"));
+    }
+
+    void anErrorEscapingAHandlerIsReportedAndTheLoopGoesOn()
+    {
+        BoxCloser closer;
+        ThrowingObject thrower;
+        QEvent event(QEvent::User);
+        QCOMPARE(QApplication::sendEvent(&thrower, &event), false);
+        QCOMPARE(closer.seen.size(), 1);
+        QCOMPARE(closer.seen[0].text, QStringLiteral("Boom."));
+        QCOMPARE(closer.seen[0].icon, QMessageBox::Critical);
+    }
+
+    void separatorFollowsTheSystemLocale()
+    {
+        const QString separator = QLocale::system().decimalPoint();
+        if (qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_")))
+            QCOMPARE(separator, QStringLiteral(","));
+        const QString other = separator == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+        enter("1000", "1" + separator + "5", "1");
+        press();
+        QCOMPARE(result(), QStringLiteral("1015.00")); // the result always with "."
+        QVERIFY(messages.shown.isEmpty());
+        type("edRate", "1" + other + "5");
+        press();
+        QCOMPARE(messages.shown, QStringList({"Rate is invalid (enter digital value please)."}));
+    }
+
+    void applicationTitle()
+    {
+        QCOMPARE(vermada::gui::ApplicationTitle("/usr/bin/Vermada"), QStringLiteral("Vermada"));
+        QCOMPARE(vermada::gui::ApplicationTitle("C:/Apps/VERMADA.EXE"), QStringLiteral("Vermada"));
+        QCOMPARE(vermada::gui::ApplicationTitle("./LoanCalc.bin"), QStringLiteral("Loancalc"));
+        QCOMPARE(vermada::gui::ApplicationTitle("/opt/vermada"), QStringLiteral("vermada")); // first as it is
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("gui_tests"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    vermada::gui::Application app(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tfrm_vermada_test.moc"
