@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench screenshot clean
+.PHONY: all deps configure build run test bench screenshot package clean
 
 all: build
 
@@ -25,6 +25,9 @@ test: build
 
 bench: build
 	./bench/run-benchmarks $(BUILD_DIR)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 screenshot: build
 	./scripts/screenshot $(BUILD_DIR)

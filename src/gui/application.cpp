@@ -3,6 +3,7 @@
 #include "message_boxes.h"
 
 #include <QFileInfo>
+#include <QIcon>
 
 #include <exception>
 
@@ -17,6 +18,7 @@ QString ApplicationTitle(const QString& executablePath)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ApplicationTitle(applicationFilePath()));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vermada.png")));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

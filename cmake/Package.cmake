@@ -1,0 +1,24 @@
+# `make package`: a Debian package built by CPack.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vermada)
+set(CPACK_PACKAGE_VENDOR "Vermada developers")
+set(CPACK_PACKAGE_CONTACT "Vermada developers <maintainers@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "loan repayment calculator")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vermada works out the level instalment that repays a loan over its term,\n"
+    "rounded up to a whole cent, in 80-bit extended precision.  It has a\n"
+    "calculator window and the command line vermada-calc for scripts and\n"
+    "batches of loans.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/vermada")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's font, where MS Sans Serif is missing.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
