@@ -1,0 +1,62 @@
+// The converter against an independent matcher of the number syntax and,
+// where the value is one correctly rounded step, against glibc's strtold_l.
+// Input: first byte ',' selects the decimal comma, anything else the point;
+// the rest is the text.
+
+#include "calc/text_to_number.h"
+#include "number_syntax_oracle.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view text)
+{
+    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string_view separator = data[0] == ',' ? "," : ".";
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    const auto got = vermada::TextToNumber(text, separator);
+    const auto verdict = vermada::fuzz::MatchNumberSyntax(text, separator);
+    if (!verdict.valid) {
+        if (got)
+            Fail("accepted outside the syntax", text);
+        return 0;
+    }
+    // Valid syntax fails only beyond the extended range.
+    const long long digits = static_cast<long long>(verdict.significantDigits);
+    const long long power = verdict.powerOfTen;
+    const long long magnitude = digits + power; // decimal digits before the point
+    const bool safelyInRange = digits <= 4930 && power >= -4932 && power <= 4932 && magnitude <= 4931;
+    const bool surelyOutOfRange = power < -4932 || power > 4932 || digits > 4934 || (digits > 0 && magnitude > 4934);
+    if (safelyInRange && !got)
+        Fail("rejected a number within range", text);
+    if (surelyOutOfRange && got)
+        Fail("accepted a number beyond range", text);
+
+    if (got && verdict.significantDigits <= 19 && power >= -27 && power <= 27) {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+        std::string copy(text);
+        if (separator == ",")
+            for (char& ch : copy)
+                if (ch == ',')
+                    ch = '.';
+        const long double reference = strtold_l(copy.c_str(), nullptr, c);
+        if (static_cast<double>(*got) != static_cast<double>(reference))
+            Fail("differs from strtold_l", text);
+    }
+    return 0;
+}
