@@ -48,7 +48,9 @@ fuzz: deps
 	./fuzz/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: build
+	./scripts/install-deps --bench
 	./bench/run-benchmarks $(BUILD_DIR)
+	./bench/run-startup $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

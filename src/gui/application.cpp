@@ -3,7 +3,9 @@
 #include "message_boxes.h"
 
 #include <QFileInfo>
+#include <QEvent>
 #include <QIcon>
+#include <QWidget>
 
 #include <exception>
 
@@ -18,7 +20,33 @@ QString ApplicationTitle(const QString& executablePath)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(ApplicationTitle(applicationFilePath()));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vermada.png")));
+}
+
+namespace {
+
+class FirstPaintWatcher final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                qApp, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vermada.png"))); },
+                Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void Application::SetWindowIconAfterFirstPaint(QWidget* window)
+{
+    window->installEventFilter(new FirstPaintWatcher(window));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -15,6 +15,11 @@ class Application final : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // The program's icon is not needed to show the window: it is set once
+    // `window` has painted, so that start-up does not wait for the image
+    // decoder and its plugins.
+    static void SetWindowIconAfterFirstPaint(QWidget* window);
 };
 
 } // namespace vermada::gui

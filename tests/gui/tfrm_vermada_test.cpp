@@ -380,6 +380,17 @@ private slots:
         QCOMPARE(messages.shown, QStringList({"Rate is invalid (enter digital value please)."}));
     }
 
+    void iconArrivesAfterTheFirstPaint()
+    {
+        QVERIFY(QApplication::windowIcon().isNull());
+        vermada::gui::Application::SetWindowIconAfterFirstPaint(window.get());
+        window->update();
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        const QImage icon = QApplication::windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(!window->windowIcon().isNull());
+    }
+
     void applicationTitle()
     {
         QCOMPARE(vermada::gui::ApplicationTitle("/usr/bin/Vermada"), QStringLiteral("Vermada"));
