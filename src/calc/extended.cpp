@@ -37,6 +37,16 @@ Extended X87Scale(Extended x, Extended i) // x × 2^trunc(i)
     return r;
 }
 
+// x stored as an integer by the current rounding mode; |x| < 2^63.
+std::int64_t X87StoreInteger(Extended x)
+{
+    std::int64_t r;
+    __asm__("fistpll %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
+constexpr Extended kTwoPow62 = 4611686018427387904.0L;
+
 constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
 constexpr Extended kLog2E = 1.44269504088896340735992468100189214L;
 
@@ -62,7 +72,17 @@ std::optional<std::int64_t> Trunc64(Extended x)
 {
     if (!(std::fabs(x) < kTwoPow63))
         return std::nullopt;
-    return static_cast<std::int64_t>(x);
+    if (!(std::fabs(x) < kTwoPow62))
+        return static_cast<std::int64_t>(x); // where a neighbour may be 2^63
+    // The store rounds to one of the two neighbours by the current mode;
+    // stepping back toward zero spares switching the mode for each call.
+    std::int64_t t = X87StoreInteger(x);
+    const auto back = static_cast<Extended>(t);
+    if (x >= 0 && back > x)
+        --t;
+    else if (x < 0 && back < x)
+        ++t;
+    return t;
 }
 
 std::optional<std::int64_t> Ceiling(Extended x)

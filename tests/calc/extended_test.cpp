@@ -103,6 +103,27 @@ TEST(LnExp, AgreeWithLibm)
     EXPECT_EQ(*Exp(-12000.0L), 0.0L);
 }
 
+// Truncation holds in every rounding mode, whatever the unit was left in.
+TEST(Trunc64, IndependentOfTheRoundingMode)
+{
+    std::uint16_t original;
+    __asm__ volatile("fnstcw %0" : "=m"(original));
+    const Ld xs[] = {2.5L, -2.5L, 2.7L, -2.7L, 3.0L, -3.0L, 0.3L, -0.3L, 4611686018427387903.5L,
+                     -4611686018427387903.5L, 9223372036854775807.0L, -9223372036854775807.5L};
+    for (const std::uint16_t mode : {0x0000, 0x0400, 0x0800, 0x0C00}) {
+        const std::uint16_t cw = static_cast<std::uint16_t>((original & ~0x0C00) | mode);
+        __asm__ volatile("fldcw %0" : : "m"(cw));
+        std::optional<std::int64_t> got[std::size(xs)];
+        for (std::size_t i = 0; i < std::size(xs); ++i)
+            got[i] = Trunc64(xs[i]);
+        __asm__ volatile("fldcw %0" : : "m"(original));
+        const std::int64_t want[] = {2, -2, 2, -2, 3, -3, 0, 0, 4611686018427387903, -4611686018427387903,
+                                     9223372036854775807, -9223372036854775807};
+        for (std::size_t i = 0; i < std::size(xs); ++i)
+            EXPECT_EQ(got[i], want[i]) << "mode " << mode << ", x #" << i;
+    }
+}
+
 TEST(FpuModeGuard, RestoresAFlawedModeAndComputesInFullPrecisionMeanwhile)
 {
     std::uint16_t original;
