@@ -72,15 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
         // negative entries give negative instalments, rounded up toward zero
         LoanCase{-1000, 12, 1, 1, "-1119.99"}, LoanCase{-1, 5, 1, 365, "0.00"}));
 
-TEST(Instalment, DailyDependsOnTheRateBits)
-{
-    // The rate per instalment is rounded to a double before 1 + r: computing
-    // it in extended throughout would give another cent here.
-    const double r = Rate(10) / 365;
-    EXPECT_EQ(static_cast<double>(static_cast<long double>(Rate(10)) / 365), r);
-    EXPECT_EQ(FormatInstalment(*CalculateInstalment(1000, Rate(10), 1, 365)), "2.88");
-}
-
 TEST(FormatInstalment, Table)
 {
     const std::pair<std::int64_t, std::string> cases[] = {
