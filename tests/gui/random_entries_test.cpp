@@ -6,6 +6,7 @@
 #include "application.h"
 #include "calc/calculate_command.h"
 #include "calc/errors.h"
+#include "calc/recording_entry.h"
 #include "test_support.h"
 
 #include <QClipboard>
@@ -19,23 +20,10 @@
 namespace {
 
 using vermada::testing_support::BoxCloser;
+using vermada::testing_support::Log;
+using vermada::testing_support::RecordingField;
+using vermada::testing_support::RecordingMessages;
 using vermada::testing_support::WindowDriver;
-
-class TextField final : public vermada::EntryField {
-public:
-    explicit TextField(QString text) : utf8_(text.toUtf8()) {}
-    std::string_view Text() override { return {utf8_.constData(), static_cast<std::size_t>(utf8_.size())}; }
-    void SetFocus() override {}
-
-private:
-    QByteArray utf8_;
-};
-
-class Collect final : public vermada::MessageBox {
-public:
-    void ShowMessage(const std::string& text) override { shown << QString::fromStdString(text); }
-    QStringList shown;
-};
 
 // Texts a person might type, and some nobody should.
 class TextMaker {
@@ -165,8 +153,10 @@ private slots:
 
             // What the engine says for the texts the fields hold now.
             const QString texts[] = {edit(fields[0])->text(), edit(fields[1])->text(), edit(fields[2])->text()};
-            TextField p(texts[0]), r(texts[1]), t(texts[2]);
-            Collect expected;
+            Log expectedMessages, focusMoves;
+            RecordingMessages expected(expectedMessages);
+            RecordingField p("edPrincipal", texts[0].toStdString(), focusMoves),
+                r("edRate", texts[1].toStdString(), focusMoves), t("edTerm", texts[2].toStdString(), focusMoves);
             std::optional<std::string> expectedResult;
             QString expectedReport;
             int perYear = 0;
@@ -193,7 +183,10 @@ private slots:
                 QVERIFY2(field > lastField, qPrintable(context + ": message " + m));
                 lastField = field;
             }
-            QVERIFY2(messages.shown == expected.shown, qPrintable(context + ": messages differ from the engine's"));
+            QStringList expectedShown;
+            for (const std::string& m : expectedMessages)
+                expectedShown << QString::fromStdString(m);
+            QVERIFY2(messages.shown == expectedShown, qPrintable(context + ": messages differ from the engine's"));
 
             const QString shown = result();
             withResult += !shown.isEmpty();

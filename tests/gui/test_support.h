@@ -20,7 +20,7 @@
 namespace vermada::testing_support {
 
 // Stands in for the modal box: what was shown, and where the focus was then.
-class RecordingMessages final : public vermada::MessageBox {
+class MessageRecorder final : public vermada::MessageBox {
 public:
     void ShowMessage(const std::string& text) override
     {
@@ -117,7 +117,7 @@ public:
     }
 
     std::unique_ptr<TfrmVermada> window;
-    RecordingMessages messages;
+    MessageRecorder messages;
 };
 
 } // namespace vermada::testing_support

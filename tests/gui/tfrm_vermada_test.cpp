@@ -24,7 +24,7 @@
 namespace {
 
 using vermada::testing_support::BoxCloser;
-using vermada::testing_support::RecordingMessages;
+using vermada::testing_support::MessageRecorder;
 using vermada::testing_support::WindowDriver;
 
 class ThrowingObject : public QObject {
