@@ -10,6 +10,10 @@
 #include <sys/wait.h>
 #include <vector>
 
+#ifndef VERMADA_CALC_EMULATOR
+#define VERMADA_CALC_EMULATOR ""
+#endif
+
 namespace {
 
 struct Result {
@@ -40,10 +44,13 @@ Result RunCalc(const std::vector<std::string>& args, const std::string& input = 
     const auto dir = std::filesystem::temp_directory_path() / ("vermada-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in", std::ios::binary) << input;
-    std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + env + " " + Quote(VERMADA_CALC);
+    // Appended piece by piece: on "literal" + std::string g++ 12 gives a false -Wrestrict in optimised builds.
+    std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG ";
+    command.append(env).append(" " VERMADA_CALC_EMULATOR " ").append(Quote(VERMADA_CALC));
     for (const auto& a : args)
-        command += " " + Quote(a);
-    command += " <" + Quote(dir / "in") + " >" + Quote(dir / "out") + " 2>" + Quote(dir / "err");
+        command.append(" ").append(Quote(a));
+    command.append(" <").append(Quote(dir / "in")).append(" >").append(Quote(dir / "out"));
+    command.append(" 2>").append(Quote(dir / "err"));
     const int raw = std::system(command.c_str());
     Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
     std::filesystem::remove_all(dir);

@@ -7,6 +7,8 @@ set -eu
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 mode=${2:-install}
+# The configuration to install and package, for multi-config generators.
+config=${3:-}
 
 need() {
     for tool in "$@"; do
@@ -20,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 
 if [ "$mode" = install ]; then
     need desktop-file-validate appstreamcli man identify
-    DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+    DESTDIR="$work/root" cmake --install "$build" --prefix /usr ${config:+--config "$config"} >/dev/null
     (cd "$work/root" && find . -type f -o -type l | sed 's/^\.//' | LC_ALL=C sort) > "$work/files"
     diff -u "$here/expected-files.txt" "$work/files" || fail "installed files differ from the expected list"
 
@@ -41,7 +43,7 @@ if [ "$mode" = install ]; then
     echo "install: $(wc -l < "$work/files") files as expected; validators and man pass"
 else
     need cpack dpkg-deb lintian
-    (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB >/dev/null) || fail "cpack"
+    (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB ${config:+-C "$config"} >/dev/null) || fail "cpack"
     deb=$(ls "$work"/vermada_*.deb)
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort > "$work/contents"
     diff -u "$here/expected-files.txt" "$work/contents" || fail "package contents differ from the install"

@@ -6,7 +6,8 @@
 # connections to the X display and to glibc's name-service cache (nscd,
 # asked when a user's home is looked up).  Exits 77 without strace.
 set -eu
-build=$1
+calc=$1
+gui_tests=$2
 command -v strace >/dev/null 2>&1 || { echo "skipped: strace is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,11 +20,11 @@ trace() { # name command...
 }
 
 printf '100000\t6\t30\tmonthly\n1000\tabc\t1\tyearly\n1e400\t1\t1\tdaily\n' > "$work/loans"
-trace batch "$build/src/cli/vermada-calc" --batch < "$work/loans" > "$work/out"
+trace batch "$calc" --batch < "$work/loans" > "$work/out"
 [ "$(wc -l < "$work/out")" -eq 3 ] || { echo "FAIL: the batch did not run"; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen
-trace window "$build/tests/gui/gui_tests" results errorReportAndTheWindowGoesOn >/dev/null 2>&1
+trace window "$gui_tests" results errorReportAndTheWindowGoesOn >/dev/null 2>&1
 grep -q '+++ exited with 0 +++' "$work/window.log" || { echo "FAIL: the window tests did not pass under strace"; exit 1; }
 
 status=0
