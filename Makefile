@@ -2,23 +2,32 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+ARM64_DIR ?= build-arm64
+CHECK_DIR ?= build-check
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
+# Warnings are errors where the project checks itself (make test), never in
+# a user's build: a newer compiler's new warning must not stop `make run`.
+WERROR ?= OFF
 SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build build-sanitize run test test-plain test-sanitize bench fuzz screenshot package clean
+.PHONY: all deps configure build build-sanitize run test test-plain test-sanitize test-builds test-arm64 \
+	check-builds bench fuzz screenshot package clean
 
 all: build
 
 deps:
 	@./scripts/install-deps
 
-$(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
-
-configure: deps $(BUILD_DIR)/build.ninja
+# Configured again only when WERROR differs from the build's setting.
+configure: deps
+	@if ! grep -qx 'VERMADA_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null || \
+	    [ ! -f $(BUILD_DIR)/build.ninja ]; then \
+		echo cmake -S . -B $(BUILD_DIR) -G Ninja -DVERMADA_WERROR=$(WERROR) $(CMAKE_FLAGS); \
+		cmake -S . -B $(BUILD_DIR) -G Ninja -DVERMADA_WERROR=$(WERROR) $(CMAKE_FLAGS); \
+	fi
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -27,22 +36,39 @@ run: build
 	@./scripts/run-window $(BUILD_DIR)
 
 $(SANITIZE_DIR)/build.ninja: | deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERMADA_SANITIZE=ON \
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERMADA_SANITIZE=ON -DVERMADA_WERROR=ON \
 		-DVERMADA_BENCHMARKS=OFF -DVERMADA_PACKAGING_TESTS=OFF
 
 build-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
 
-# Every test, then all of them again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the fuzzers for a short while.
-test: test-plain test-sanitize
+# Every test with -Werror, then all of them again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a Release build as a packager makes it, the
+# arm64 cross build under qemu, then the fuzzers for a short while.
+test: WERROR = ON
+test: test-plain test-sanitize test-builds test-arm64
 	./fuzz/run-fuzzers $(FUZZ_DIR) 20
 
+test-plain: WERROR = ON
 test-plain: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
 
 test-sanitize: build-sanitize
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+
+# The cheap part of check-builds: g++ Release without -Werror, fresh.
+test-builds: deps
+	./scripts/check-builds --dir $(CHECK_DIR) gcc-release
+
+# Every build of check-builds: g++ Release, Debug, RelWithDebInfo and None
+# with dpkg-buildflags, clang, Ninja Multi-Config.
+check-builds: deps
+	./scripts/check-builds --dir $(CHECK_DIR)
+
+# Cross-built with Debian's aarch64 compiler and run under qemu-aarch64.
+test-arm64: deps
+	./scripts/install-deps --arm64
+	./scripts/test-arm64 $(ARM64_DIR)
 
 fuzz: deps
 	./fuzz/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
@@ -59,4 +85,4 @@ screenshot: build
 	./scripts/screenshot $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(CHECK_DIR)
