@@ -95,46 +95,63 @@ Wide Negated(Wide a)
     return a;
 }
 
-// a / n for a small whole n > 0.
-Wide DivSmall(const Wide& a, std::uint64_t n)
-{
-    const std::uint64_t hi = wide::High(a.significand);
-    const std::uint64_t low = wide::DivRem(hi % n, wide::Low(a.significand), n).first;
-    return Normalized(a.negative, a.exponent, wide::Make(hi / n, low));
-}
-
-const Wide kOne = {false, -127, U128(1) << 127};
 const Wide kTwo = {false, -126, U128(1) << 127};
 const Wide kLn2 = {false, -128, wide::Make(0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af)};
 const Wide kLog2E = {false, -127, wide::Make(0xb8aa3b295c17f0bb, 0xbe87fed0691d3e88)};
 
-// ln m = 2 atanh s = 2 s (1 + s²/3 + s⁴/5 + …) with |s| <= 0.1716, where
-// s^44/45 is below 2^-113 of the first term.
-constexpr int kAtanhTerms = 22;
-// 2^f − 1 = t (1 + t/2! + t²/3! + …), t = f ln 2: for |f| <= 1/2, as Exp
-// calls it, the terms fall below 2^-120 of the first by t^24/25!.
-constexpr int kExpTerms = 24;
+// The series run in fixed point, value × 2^127: their sums lie near 1, so
+// an absolute error of a few 2^-127 is a relative one too.
+using Fixed = U128;
+constexpr int kFixedPoint = 127;
 
-struct Coefficients {
-    std::array<Wide, kAtanhTerms> oddReciprocals;   // 1/(2k+1)
-    std::array<Wide, kExpTerms> factorialReciprocals; // 1/(k+1)!
-};
-
-const Coefficients& Series()
+Fixed FixedProduct(Fixed a, Fixed b)
 {
-    static const Coefficients c = [] {
-        Coefficients s;
-        for (int k = 0; k < kAtanhTerms; ++k)
-            s.oddReciprocals[k] = DivSmall(kOne, static_cast<std::uint64_t>(2 * k + 1));
-        Wide f = kOne;
-        for (int k = 0; k < kExpTerms; ++k) {
-            f = DivSmall(f, static_cast<std::uint64_t>(k + 1));
-            s.factorialReciprocals[k] = f;
-        }
-        return s;
-    }();
+    const std::uint64_t ah = wide::High(a), al = wide::Low(a), bh = wide::High(b), bl = wide::Low(b);
+    const U128 hl = wide::Mul64(ah, bl), lh = wide::Mul64(al, bh);
+    const U128 middle = U128(wide::High(wide::Mul64(al, bl))) + U128(wide::Low(hl)) + U128(wide::Low(lh));
+    const U128 top = wide::Mul64(ah, bh) + U128(wide::High(hl)) + U128(wide::High(lh)) + U128(wide::High(middle));
+    return (top << 1) | U128(wide::Low(middle) >> 63);
+}
+
+// The magnitude of a Wide below 1, in fixed point.
+Fixed ToFixed(const Wide& w)
+{
+    const int shift = -(w.exponent + kFixedPoint);
+    return shift >= 128 ? U128(0) : w.significand >> shift;
+}
+
+// n / d for a fixed-point n and a small whole d.
+Fixed FixedDivSmall(Fixed n, std::uint64_t d)
+{
+    const std::uint64_t hi = wide::High(n);
+    return wide::Make(hi / d, wide::DivRem(hi % d, wide::Low(n), d).first);
+}
+
+// ln m = 2 atanh s = 2 s (1 + s²/3 + s⁴/5 + …) with s² <= 0.0295: the
+// terms fall below 2^-101 by s^38/39.
+constexpr int kAtanhTerms = 19;
+// 2^f − 1 = t (1 + t/2! + t²/3! + …), t = f ln 2: for |f| <= 1/2, as Exp
+// calls it, the terms fall below 2^-101 by t^20/21!.
+constexpr int kExpTerms = 21;
+
+template <int N, class Term>
+std::array<Fixed, N> Coefficients(Term term)
+{
+    std::array<Fixed, N> c{};
+    for (int k = 0; k < N; ++k)
+        c[k] = term(k);
     return c;
 }
+
+const Fixed kFixedOne = U128(1) << kFixedPoint;
+const auto kOddReciprocals = Coefficients<kAtanhTerms>(
+    [](int k) { return FixedDivSmall(kFixedOne, static_cast<std::uint64_t>(2 * k + 1)); });
+const auto kFactorialReciprocals = Coefficients<kExpTerms>([](int k) {
+    Fixed f = kFixedOne;
+    for (int i = 2; i <= k + 1; ++i)
+        f = FixedDivSmall(f, static_cast<std::uint64_t>(i));
+    return f;
+});
 
 // 1 / v from a 64-bit quotient refined by one Newton step.
 Wide Reciprocal(const Wide& v)
@@ -161,12 +178,11 @@ Wide Log2(SoftExtended x)
     const Wide numerator = fold ? Normalized(true, 0, power - s) : Normalized(false, 0, s - power);
     const Wide denominator = Normalized(false, 0, s + power);
     const Wide ratio = Mul(numerator, Reciprocal(denominator));
-    const Wide square = Mul(ratio, ratio);
-    const auto& c = Series().oddReciprocals;
-    Wide sum = c[kAtanhTerms - 1];
+    const Fixed square = ToFixed(Mul(ratio, ratio));
+    Fixed sum = kOddReciprocals[kAtanhTerms - 1];
     for (int i = kAtanhTerms - 2; i >= 0; --i)
-        sum = Add(Mul(sum, square), c[i]);
-    Wide lnM = Mul(ratio, sum);
+        sum = FixedProduct(sum, square) + kOddReciprocals[i];
+    Wide lnM = Mul(ratio, Normalized(false, -kFixedPoint, sum));
     ++lnM.exponent; // × 2
     return Add(FromInt(k), Mul(lnM, kLog2E));
 }
@@ -187,11 +203,15 @@ SoftExtended TwoPowMinusOne(SoftExtended f)
     if (!f.IsFinite() || f.IsZero())
         return f.IsNaN() ? SoftExtended::FromBits(f.SignExponent(), f.Significand() | (std::uint64_t{1} << 62)) : f;
     const Wide t = Mul(FromExtended(f), kLn2);
-    const auto& c = Series().factorialReciprocals;
-    Wide sum = c[kExpTerms - 1];
-    for (int i = kExpTerms - 2; i >= 0; --i)
-        sum = Add(Mul(sum, t), c[i]);
-    return ToExtended(Mul(t, sum));
+    // Alternating for a negative t, but each partial sum stays positive:
+    // every term is below the one before it.
+    const Fixed magnitude = ToFixed(t);
+    Fixed sum = kFactorialReciprocals[kExpTerms - 1];
+    for (int i = kExpTerms - 2; i >= 0; --i) {
+        const Fixed next = FixedProduct(sum, magnitude);
+        sum = t.negative ? kFactorialReciprocals[i] - next : kFactorialReciprocals[i] + next;
+    }
+    return ToExtended(Mul(t, Normalized(false, -kFixedPoint, sum)));
 }
 
 } // namespace vermada
