@@ -6,11 +6,16 @@
 #include "calc/text_to_number.h"
 #include "number_syntax_oracle.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+
+static_assert(LDBL_MANT_DIG == 64, "the oracle is the C library's x87 long double");
 
 namespace {
 
@@ -54,8 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (char& ch : copy)
                 if (ch == ',')
                     ch = '.';
+        // The claim is one correctly rounded extended step: compare all 64
+        // bits of it, not a double's 53.
         const long double reference = strtold_l(copy.c_str(), nullptr, c);
-        if (static_cast<double>(*got) != static_cast<double>(reference))
+        std::uint64_t significand;
+        std::uint16_t signExponent;
+        std::memcpy(&significand, &reference, sizeof significand);
+        std::memcpy(&signExponent, reinterpret_cast<const char*>(&reference) + 8, sizeof signExponent);
+        if (!(*got == vermada::Extended::FromBits(signExponent, significand)) || got->SignBit() != std::signbit(reference))
             Fail("differs from strtold_l", text);
     }
     return 0;

@@ -16,7 +16,7 @@ std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerY
 
     TFloatVal rate(messages, decimalSeparator);
     rate.ReadField("Rate", entries.rate);
-    rate.Value = static_cast<double>(static_cast<Extended>(rate.Value) / 100); // percent to fraction
+    rate.Value = (Extended(rate.Value) / 100).ToDouble(); // percent to fraction
 
     TFloatVal term(messages, decimalSeparator);
     term.ReadField("Term of Loan", entries.term);

@@ -26,7 +26,7 @@ void TFloatVal::ReadField(std::string_view label, EntryField& field)
         Complain(std::string(label) + " is invalid (enter digital value please).", field);
         return;
     }
-    const auto stored = static_cast<double>(*number);
+    const double stored = number->ToDouble();
     if (std::isinf(stored))
         throw FloatOverflowError();
     Value = stored;
@@ -37,7 +37,7 @@ void TFloatVal::ReadField(std::string_view label, EntryField& field)
 void TIntVal::ReadField(std::string_view label, EntryField& field)
 {
     TFloatVal::ReadField(label, field);
-    const auto rounded = RoundHalfEven(Value);
+    const auto rounded = RoundHalfEven(Extended(Value));
     if (!rounded)
         throw FloatInvalidOperationError();
     IntValue = *rounded;

@@ -1,26 +1,37 @@
 #pragma once
-// Extended-precision run-time routines: the x87 80-bit format with every
-// operation rounded to nearest, ties to even.  Each routine that the
-// hardware would fault on returns no result instead of raising.
+// Extended precision: the x87 80-bit format with every operation rounded to
+// nearest, ties to even.  On x86 with GCC or Clang the x87 unit computes it;
+// elsewhere, or with VERMADA_SOFT_EXTENDED, the software model does, bit for
+// bit the same.  The run-time routines below are written once over either.
+// Each routine that the unit would fault on returns no result instead.
 
 #include <cstdint>
-#include <limits>
 #include <optional>
+
+#if VERMADA_SOFT_EXTENDED
+#include "soft_extended.h"
+#else
+#include "x87_extended.h"
+#endif
 
 namespace vermada {
 
-using Extended = long double;
+#if VERMADA_SOFT_EXTENDED
+using Extended = SoftExtended;
 
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "long double must be the x87 80-bit format (64-bit significand)");
-static_assert(std::numeric_limits<Extended>::max_exponent == 16384,
-              "long double must have the x87 15-bit exponent");
-
-// 2^63 as an extended: the first magnitude that no int64 holds.
-inline constexpr Extended kTwoPow63 = 9223372036854775808.0L;
+// The software model has no mode to guard.
+class FpuModeGuard {
+public:
+    FpuModeGuard() {} // NOLINT: a user-provided constructor keeps "unused variable" quiet
+    FpuModeGuard(const FpuModeGuard&) = delete;
+    FpuModeGuard& operator=(const FpuModeGuard&) = delete;
+};
+#else
+using Extended = X87Extended;
+#endif
 
 // Toward zero; no result for NaN or a magnitude of 2^63 or more.
-std::optional<std::int64_t> Trunc64(Extended x);
+inline std::optional<std::int64_t> Trunc64(Extended x) { return TruncToInt64(x); }
 
 // Truncation, plus one when the fractional part is positive.
 std::optional<std::int64_t> Ceiling(Extended x);
@@ -31,7 +42,7 @@ std::optional<std::int64_t> Floor(Extended x);
 // Nearest whole number, ties to the even neighbour.
 std::optional<std::int64_t> RoundHalfEven(Extended x);
 
-// ln x as ln 2 × log2 x in one x87 step; no result for x <= 0.
+// ln x as ln 2 × log2 x in one step; no result for x <= 0.
 std::optional<Extended> Ln(Extended x);
 
 // 2^(z × log2 e), split into nearest integer and remainder; no result on
@@ -42,18 +53,5 @@ std::optional<Extended> Exp(Extended z);
 // Exp(e × Ln(b)).  No result on division by zero, a logarithm of a number
 // <= 0, or overflow.
 std::optional<Extended> Power(Extended b, Extended e);
-
-// Keeps the x87 unit at 64-bit precision and round-to-nearest for its
-// lifetime, whatever a library may have set, and restores the old mode.
-class FpuModeGuard {
-public:
-    FpuModeGuard();
-    ~FpuModeGuard();
-    FpuModeGuard(const FpuModeGuard&) = delete;
-    FpuModeGuard& operator=(const FpuModeGuard&) = delete;
-
-private:
-    std::uint16_t saved_;
-};
 
 } // namespace vermada

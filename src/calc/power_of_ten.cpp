@@ -1,7 +1,6 @@
 #include "power_of_ten.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 namespace vermada {
@@ -9,7 +8,7 @@ namespace {
 
 constexpr std::uint64_t kExactLimit = 27; // 5^27 < 2^64: 10^27 is exact
 
-constexpr std::array<Extended, kExactLimit + 1> MakeExactPowers()
+std::array<Extended, kExactLimit + 1> MakeExactPowers()
 {
     std::array<Extended, kExactLimit + 1> p{};
     p[0] = 1;
@@ -18,7 +17,7 @@ constexpr std::array<Extended, kExactLimit + 1> MakeExactPowers()
     return p;
 }
 
-constexpr auto kExact = MakeExactPowers();
+const auto kExact = MakeExactPowers();
 
 // A little-endian natural number, just enough to hold 5^k exactly.
 class Natural {
@@ -65,7 +64,7 @@ public:
             std::uint64_t v = 0;
             for (std::uint64_t i = length; i-- > 0;)
                 v = (v << 1) | Bit(i);
-            return std::ldexp(static_cast<Extended>(v), static_cast<int>(shift));
+            return ScaleB(Extended(v), Extended(shift));
         }
         const std::uint64_t low = length - 64;
         std::uint64_t top = 0;
@@ -73,10 +72,10 @@ public:
             top = (top << 1) | Bit(i);
         const bool half = Bit(low - 1);
         const bool sticky = low >= 2 && AnyBitBelow(low - 1);
-        Extended m = static_cast<Extended>(top);
+        Extended m = top;
         if (half && (sticky || (top & 1u) != 0))
             m += 1; // exact: either below 2^64 or 2^64 itself
-        return std::ldexp(m, static_cast<int>(low + shift));
+        return ScaleB(m, Extended(low + shift));
     }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "power_of_ten.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace vermada {
@@ -16,7 +15,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // value × 10 + digit, rounded to extended at each step.  While the value
 // stays below 2^64 every step is exact in extended, so an integer does the
-// same work faster; an overflow sticks as infinity.
+// same work faster.  Once the value has overflowed it stays infinite, and
+// the digits after that cost no arithmetic (on the x87 unit each operation
+// on an infinity is slow).
 class Digits {
 public:
     void Add(int digit)
@@ -27,15 +28,19 @@ public:
                 return;
             }
             exact_ = false;
-            value_ = static_cast<Extended>(whole_);
+            value_ = whole_;
         }
+        if (overflowed_)
+            return;
         value_ = value_ * 10 + digit;
+        overflowed_ = !IsFinite(value_);
     }
 
-    Extended Value() const { return exact_ ? static_cast<Extended>(whole_) : value_; }
+    Extended Value() const { return exact_ ? Extended(whole_) : value_; }
 
 private:
     bool exact_ = true;
+    bool overflowed_ = false;
     std::uint64_t whole_ = 0;
     Extended value_ = 0;
 };
@@ -116,7 +121,7 @@ std::optional<Extended> TextToNumber(std::string_view text, std::string_view dec
         }
     }
     Extended value = digits.Value();
-    if (!mantissa || !std::isfinite(value))
+    if (!mantissa || !IsFinite(value))
         return std::nullopt;
 
     std::int64_t exponent = 0;
@@ -137,7 +142,7 @@ std::optional<Extended> TextToNumber(std::string_view text, std::string_view dec
         if (!power)
             return std::nullopt;
         value = scale > 0 ? value * *power : value / *power;
-        if (!std::isfinite(value))
+        if (!IsFinite(value))
             return std::nullopt;
     }
     return negative ? -value : value;

@@ -65,6 +65,10 @@ TEST(CalculateCommand, Results)
         {"1000", "10", "1", 365, ".", "2.88"},    {"300", "0,5", "0,5", 2, ",", "300.76"},
         {" 1e3 ", "1.2e1", "1", 1, ".", "1120.00"}, {"1000.5", "12", "1", 1, ".", "1120.00"},
         {"1001.5", "12", "1", 1, ".", "1122.24"},
+        // terms whose n = m × T and rates whose r = R / m are not exact in
+        // a double: the doubles nearest 1/3 and 1/6 years
+        {"1000", "3", "0.333333333333333314829616256247390992939472198486328125", 3, ".", "1010.00"},
+        {"300", "6.9", "0.1666666666666666574148081281236954964697360992431640625", 6, ".", "303.46"},
     };
     for (const auto& c : cases) {
         const auto run = Calculate(c.principal, c.rate, c.term, c.m, c.separator);
@@ -74,6 +78,24 @@ TEST(CalculateCommand, Results)
     EXPECT_FALSE(Calculate("1000", "0", "1", 1).result);
     EXPECT_FALSE(Calculate("1000", "12", "0", 1).result);
 }
+
+#if !VERMADA_SOFT_EXTENDED
+// The run holds the x87 unit at full precision and rounding to nearest,
+// whatever it was left in, and gives the old mode back.
+TEST(CalculateCommand, RunsUnderItsFpuGuard)
+{
+    std::uint16_t original;
+    __asm__ volatile("fnstcw %0" : "=m"(original));
+    const std::uint16_t doublePrecisionTowardZero = (original & ~0x0F00) | 0x0200 | 0x0C00;
+    __asm__ volatile("fldcw %0" : : "m"(doublePrecisionTowardZero));
+    const auto run = Calculate("1000", "12", "1", 1);
+    std::uint16_t after;
+    __asm__ volatile("fnstcw %0" : "=m"(after));
+    __asm__ volatile("fldcw %0" : : "m"(original));
+    EXPECT_EQ(run.result, "1120.00");
+    EXPECT_EQ(after, doublePrecisionTowardZero);
+}
+#endif
 
 TEST(CalculateCommand, PlatformErrorLeavesTheRunBeforeLaterFieldsAreRead)
 {

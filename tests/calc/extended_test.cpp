@@ -1,5 +1,7 @@
 #include "calc/extended.h"
 
+#include "extended_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,14 +11,23 @@
 namespace vermada {
 namespace {
 
-using Ld = Extended;
 constexpr auto kNone = std::nullopt;
-constexpr Ld kJustBelow63 = kTwoPow63 - 1; // exact: ulp is 1 there
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+const Extended kTwoPow63 = Extended(std::uint64_t{1} << 63);
+const Extended kJustBelow63 = Extended(kMax); // exact: ulp is 1 there
+const Extended kHalfBelow63 = kTwoPow63 - Extended(0.5); // exact: ulp is 1/2 there
+const Extended kInfinity = std::numeric_limits<double>::infinity();
+const Extended kNaN = std::numeric_limits<double>::quiet_NaN();
+
+Extended TwoTo(int k) { return ScaleB(Extended(1), Extended(k)); }
 
 struct IntegerCase {
-    Ld x;
+    Extended x;
     std::optional<std::int64_t> trunc, ceiling, floor, round;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) { PrintTo(c.x, os); }
 
 class IntegerRoutines : public testing::TestWithParam<IntegerCase> {};
 
@@ -31,85 +42,104 @@ TEST_P(IntegerRoutines, MatchTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IntegerRoutines,
-    testing::Values(IntegerCase{0.0L, 0, 0, 0, 0}, IntegerCase{-0.0L, 0, 0, 0, 0},
-                    IntegerCase{2.5L, 2, 3, 2, 2}, IntegerCase{3.5L, 3, 4, 3, 4},
-                    IntegerCase{-2.5L, -2, -2, -3, -2}, IntegerCase{-3.5L, -3, -3, -4, -4},
-                    IntegerCase{1000.5L, 1000, 1001, 1000, 1000},
-                    IntegerCase{1001.5L, 1001, 1002, 1001, 1002},
-                    IntegerCase{-0.4L, 0, 0, -1, 0}, IntegerCase{0.5000000001L, 0, 1, 0, 1},
-                    IntegerCase{112000.0L, 112000, 112000, 112000, 112000},
+    testing::Values(IntegerCase{0.0, 0, 0, 0, 0}, IntegerCase{-0.0, 0, 0, 0, 0},
+                    IntegerCase{2.5, 2, 3, 2, 2}, IntegerCase{3.5, 3, 4, 3, 4},
+                    IntegerCase{-2.5, -2, -2, -3, -2}, IntegerCase{-3.5, -3, -3, -4, -4},
+                    IntegerCase{1000.5, 1000, 1001, 1000, 1000},
+                    IntegerCase{1001.5, 1001, 1002, 1001, 1002},
+                    IntegerCase{-0.4, 0, 0, -1, 0}, IntegerCase{0.5000000001, 0, 1, 0, 1},
+                    IntegerCase{112000.0, 112000, 112000, 112000, 112000},
                     // smallest fractions: a denormal still counts as a fractional part
-                    IntegerCase{std::numeric_limits<Ld>::denorm_min(), 0, 1, 0, 0},
-                    IntegerCase{kJustBelow63, 9223372036854775807, 9223372036854775807,
-                                9223372036854775807, 9223372036854775807},
-                    IntegerCase{-kJustBelow63, -9223372036854775807, -9223372036854775807,
-                                -9223372036854775807, -9223372036854775807},
+                    IntegerCase{Extended::FromBits(0, 1), 0, 1, 0, 0},
+                    IntegerCase{kJustBelow63, kMax, kMax, kMax, kMax},
+                    IntegerCase{-kJustBelow63, -kMax, -kMax, -kMax, -kMax},
+                    // 2^63 − ½ would round up out of the 64-bit range
+                    IntegerCase{kHalfBelow63, kMax, kNone, kMax, kNone},
+                    IntegerCase{-kHalfBelow63, -kMax, -kMax, kMin, kMin},
                     // 2^63 and beyond, -2^63 included, hold no int64 for these routines
                     IntegerCase{kTwoPow63, kNone, kNone, kNone, kNone},
                     IntegerCase{-kTwoPow63, kNone, kNone, kNone, kNone},
-                    IntegerCase{1e30L, kNone, kNone, kNone, kNone},
-                    IntegerCase{std::numeric_limits<Ld>::infinity(), kNone, kNone, kNone, kNone},
-                    IntegerCase{std::numeric_limits<Ld>::quiet_NaN(), kNone, kNone, kNone, kNone}));
+                    IntegerCase{1e30, kNone, kNone, kNone, kNone},
+                    IntegerCase{kInfinity, kNone, kNone, kNone, kNone},
+                    IntegerCase{kNaN, kNone, kNone, kNone, kNone}));
 
 // Powers compared bit for bit with what the same steps give by hand.
 TEST(Power, BranchesInOrder)
 {
     // 1: a zero exponent of either sign, even for a base that would fault
-    EXPECT_EQ(Power(0.0L, -0.0L), 1.0L);
-    EXPECT_EQ(Power(-5.0L, 0.0L), 1.0L);
+    EXPECT_EQ(Power(0.0, -0.0), Extended(1));
+    EXPECT_EQ(Power(-5.0, 0.0), Extended(1));
     // 2: zero base, positive exponent, fractional or not
-    EXPECT_EQ(Power(0.0L, 2.5L), 0.0L);
-    EXPECT_EQ(Power(0.0L, 3.0L), 0.0L);
+    EXPECT_EQ(Power(0.0, 2.5), Extended(0));
+    EXPECT_EQ(Power(0.0, 3.0), Extended(0));
     // 3: integer powers by squaring, negative exponents through 1/result
-    EXPECT_EQ(Power(2.0L, 10.0L), 1024.0L);
-    EXPECT_EQ(Power(2.0L, -3.0L), 0.125L);
-    EXPECT_EQ(Power(-2.0L, 3.0L), -8.0L);
-    const Ld b = 1.005L;
-    Ld b2 = b * b, b4 = b2 * b2, b8 = b4 * b4;
-    EXPECT_EQ(Power(b, -12.0L), 1.0L / (b4 * b8)); // bits of 12: 4 + 8
-    EXPECT_EQ(Power(b, 13.0L), (b * b4) * b8);
+    EXPECT_EQ(Power(2.0, 10.0), Extended(1024));
+    EXPECT_EQ(Power(2.0, -3.0), Extended(0.125));
+    EXPECT_EQ(Power(-2.0, 3.0), Extended(-8));
+    const Extended b = 1.005;
+    const Extended b2 = b * b, b4 = b2 * b2, b8 = b4 * b4;
+    EXPECT_EQ(Power(b, -12.0), 1 / (b4 * b8)); // bits of 12: 4 + 8
+    EXPECT_EQ(Power(b, 13.0), (b * b4) * b8);
+    // up to |e| = 2^31 − 1 inclusive, with the sign of an odd power
+    EXPECT_EQ(Power(-1.0, -2147483647.0), Extended(-1));
+    EXPECT_EQ(Power(-1.0, 2147483647.0), Extended(-1));
+    EXPECT_EQ(Power(1.0, -2147483648.0), Extended(1)); // beyond: branch 4
+    EXPECT_EQ(Power(-1.0, -2147483648.0), kNone);     // whose logarithm of −1 faults
+    // the base is squared only while a higher bit is set: no overflow here
+    EXPECT_EQ(Power(TwoTo(9966), 1.0), TwoTo(9966));
+    EXPECT_EQ(Power(TwoTo(5000), 3.0), TwoTo(15000));
     // 4: fractional exponents and whole ones beyond the 32-bit range
-    EXPECT_NEAR(static_cast<double>(*Power(4.0L, 0.5L)), 2.0, 1e-18);
-    EXPECT_EQ(Power(1.0L, 1e12L), 1.0L);
-    EXPECT_NEAR(static_cast<double>(*Power(1.01L, -6.5L)), std::pow(1.01, -6.5), 1e-15);
-    EXPECT_NEAR(static_cast<double>(*Power(1.0000001L, -4294967296.0L)),
-                std::exp(-4294967296.0 * std::log1p(1e-7)), 1e-12);
+    EXPECT_NEAR(Power(4.0, 0.5)->ToDouble(), 2.0, 1e-18);
+    EXPECT_EQ(Power(1.0, 1e12), Extended(1));
+    EXPECT_NEAR(Power(1.01, -6.5)->ToDouble(), std::pow(1.01, -6.5), 1e-15);
+    EXPECT_NEAR(Power(1.0000001, -4294967296.0)->ToDouble(), std::exp(-4294967296.0 * std::log1p(1e-7)), 1e-12);
+}
+
+// The exponent of 2 is split at its nearest integer, not its truncation:
+// 2^-0.75 = 2^-1 × 2^0.25.  These are the x87 unit's bits; the software
+// model gives the same.
+TEST(Power, FractionalExponentSplitAtTheNearestInteger)
+{
+    EXPECT_EQ(Power(2.0, -0.75), Hex("0x9.837f0518db8a96fp-4"));
+    EXPECT_EQ(Power(2.0, 0.75), Hex("0xd.744fccad69d6af4p-3"));
+    EXPECT_EQ(Power(1.005, -360.5), Hex("0xa.99a7bfc3b4b8d44p-6"));
 }
 
 TEST(Power, Faults)
 {
-    EXPECT_EQ(Power(0.0L, -1.0L), kNone);                   // 1 / 0 in branch 3
-    EXPECT_EQ(Power(1e-3000L, -2.0L), kNone);               // 1 / underflowed 0
-    EXPECT_EQ(Power(1e3000L, 2.0L), kNone);                 // product overflow
-    EXPECT_EQ(Power(1e-4940L, -1.0L), kNone);               // reciprocal of a denormal overflows
-    EXPECT_EQ(Power(0.0L, -0.5L), kNone);                   // ln 0 in branch 4
-    EXPECT_EQ(Power(-1.5L, 0.5L), kNone);                   // ln of a negative number
-    EXPECT_EQ(Power(1e10L, 1e4L / 3), kNone);               // exp overflows
-    EXPECT_EQ(Power(1e-3000L, 2.0L), 0.0L);                 // underflow is no fault
-    EXPECT_EQ(Power(2.0L, -1e9L / 3 - 0.5L), 0.0L);         // nor in branch 4
+    EXPECT_EQ(Power(0.0, -1.0), kNone);                  // 1 / 0 in branch 3
+    EXPECT_EQ(Power(TwoTo(-9966), -2.0), kNone);         // 1 / underflowed 0
+    EXPECT_EQ(Power(TwoTo(9966), 2.0), kNone);           // product overflow
+    EXPECT_EQ(Power(TwoTo(-16410), -1.0), kNone);        // reciprocal of a denormal overflows
+    EXPECT_EQ(Power(0.0, -0.5), kNone);                  // ln 0 in branch 4
+    EXPECT_EQ(Power(-1.5, 0.5), kNone);                  // ln of a negative number
+    EXPECT_EQ(Power(1e10, Extended(1e4) / 3), kNone);    // exp overflows
+    EXPECT_EQ(Power(TwoTo(-9966), 2.0), Extended(0));    // underflow is no fault
+    EXPECT_EQ(Power(2.0, Extended(-1e9) / 3 - Extended(0.5)), Extended(0)); // nor in branch 4
 }
 
 TEST(LnExp, AgreeWithLibm)
 {
-    for (const Ld x : {0.5L, 1.0L, 1.005L, 2.0L, 1e100L}) {
-        EXPECT_NEAR(static_cast<double>(*Ln(x)), std::log(static_cast<double>(x)),
-                    1e-15 * (1 + std::fabs(std::log(static_cast<double>(x)))));
+    for (const double x : {0.5, 1.0, 1.005, 2.0, 1e100}) {
+        EXPECT_NEAR(Ln(x)->ToDouble(), std::log(x), 1e-15 * (1 + std::fabs(std::log(x))));
     }
-    EXPECT_EQ(*Ln(1.0L), 0.0L);
-    EXPECT_EQ(*Exp(0.0L), 1.0L);
-    EXPECT_EQ(Ln(0.0L), kNone);
-    EXPECT_EQ(Ln(-1.0L), kNone);
-    EXPECT_EQ(Exp(12000.0L), kNone);
-    EXPECT_EQ(*Exp(-12000.0L), 0.0L);
+    EXPECT_EQ(*Ln(1.0), Extended(0));
+    EXPECT_EQ(*Exp(0.0), Extended(1));
+    EXPECT_EQ(Ln(0.0), kNone);
+    EXPECT_EQ(Ln(-1.0), kNone);
+    EXPECT_EQ(Ln(kInfinity), kNone);
+    EXPECT_EQ(Exp(12000.0), kNone);
+    EXPECT_EQ(*Exp(-12000.0), Extended(0));
 }
 
+#if !VERMADA_SOFT_EXTENDED
 // Truncation holds in every rounding mode, whatever the unit was left in.
 TEST(Trunc64, IndependentOfTheRoundingMode)
 {
     std::uint16_t original;
     __asm__ volatile("fnstcw %0" : "=m"(original));
-    const Ld xs[] = {2.5L, -2.5L, 2.7L, -2.7L, 3.0L, -3.0L, 0.3L, -0.3L, 4611686018427387903.5L,
-                     -4611686018427387903.5L, 9223372036854775807.0L, -9223372036854775807.5L};
+    const Extended xs[] = {2.5, -2.5, 2.7, -2.7, 3.0, -3.0, 0.3, -0.3, Extended(4611686018427387903) + 0.5,
+                           -(Extended(4611686018427387903) + 0.5), kJustBelow63, -kHalfBelow63};
     for (const std::uint16_t mode : {0x0000, 0x0400, 0x0800, 0x0C00}) {
         const std::uint16_t cw = static_cast<std::uint16_t>((original & ~0x0C00) | mode);
         __asm__ volatile("fldcw %0" : : "m"(cw));
@@ -132,7 +162,7 @@ TEST(FpuModeGuard, RestoresAFlawedModeAndComputesInFullPrecisionMeanwhile)
     __asm__ volatile("fldcw %0" : : "m"(doublePrecisionTowardZero));
     {
         const FpuModeGuard guard;
-        volatile Ld one = 1, third = 3;
+        volatile long double one = 1, third = 3;
         EXPECT_EQ(one / third, 1.0L / 3.0L); // the constant is folded in full precision
     }
     std::uint16_t after;
@@ -140,6 +170,7 @@ TEST(FpuModeGuard, RestoresAFlawedModeAndComputesInFullPrecisionMeanwhile)
     __asm__ volatile("fldcw %0" : : "m"(original));
     EXPECT_EQ(after, doublePrecisionTowardZero);
 }
+#endif
 
 } // namespace
 } // namespace vermada

@@ -1,5 +1,7 @@
 #include "calc/instalment.h"
 
+#include "calc/extended.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,11 +14,11 @@ namespace {
 
 // The rate as the entry gives it: the typed percent divided by 100 in
 // extended, stored as a double.
-double Rate(long double percent) { return static_cast<double>(percent / 100); }
+double Rate(double percent) { return (Extended(percent) / 100).ToDouble(); }
 
 struct LoanCase {
     std::int64_t principal;
-    long double percent;
+    double percent;
     double term;
     int perYear;
     std::optional<std::string> text;
@@ -24,7 +26,7 @@ struct LoanCase {
 
 void PrintTo(const LoanCase& c, std::ostream* os)
 {
-    *os << c.principal << " at " << static_cast<double>(c.percent) << "% for " << c.term << "y, m=" << c.perYear;
+    *os << c.principal << " at " << c.percent << "% for " << c.term << "y, m=" << c.perYear;
 }
 
 class Instalment : public testing::TestWithParam<LoanCase> {};
@@ -47,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         // whole-cent boundaries that only extended arithmetic gets right
         LoanCase{1000, 12, 1, 1, "1120.00"}, LoanCase{1000, 5, 1, 1, "1050.01"},
         LoanCase{1000, 8, 1, 1, "1080.01"}, LoanCase{1000, 10, 1, 1, "1100.01"},
-        LoanCase{300, 0.5L, 0.5, 2, "300.76"}, LoanCase{100000, 6, 30, 12, "599.56"},
+        LoanCase{300, 0.5, 0.5, 2, "300.76"}, LoanCase{100000, 6, 30, 12, "599.56"},
         LoanCase{10000, 5, 3, 4, "902.59"}, LoanCase{1000, 12, 1, 12, "88.85"},
         LoanCase{1000, 6, 1, 12, "86.07"}, LoanCase{1000, 10, 1, 365, "2.88"},
         LoanCase{0, 7, 5, 12, "0.00"}, LoanCase{0, 12, 1, 1, "0.00"},
@@ -61,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoanCase{1000, -100, 1, 1, kNoResult},  // b = 0, 1 / 0 in the integer power
         LoanCase{1000, -300, 0.5, 1, kNoResult}, // ln of a negative base
         LoanCase{1000, 12, 1e308, 365, kNoResult}, // n beyond the double range
-        LoanCase{1000, 1e-300L, 1e-10, 12, kNoResult}, // d = 0 once p rounds to 1
-        LoanCase{1000, 1e308L, 1, 1, kNoResult},       // X beyond 2^63 cents
+        LoanCase{1000, 1e-300, 1e-10, 12, kNoResult}, // d = 0 once p rounds to 1
+        LoanCase{1000, 1e308, 1, 1, kNoResult},       // X beyond 2^63 cents
         LoanCase{1000, 50, -1e5, 1, kNoResult},        // integer power overflows
         // cents beyond 32 bits are shown as they are; the double nearest
         // 0.1 lies above it, so X lies just above a whole cent

@@ -1,5 +1,7 @@
 #include "calc/power_of_ten.h"
 
+#include "extended_values.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -10,24 +12,30 @@
 namespace vermada {
 namespace {
 
-// glibc's strtold_l rounds decimal text correctly: an independent oracle.
+// glibc's strtold_l rounds decimal text correctly: an independent oracle,
+// in the x87 format itself or in a wider one rounded once more.
 TEST(PowerOfTen, CorrectlyRoundedOverTheWholeRange)
 {
     const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     ASSERT_NE(c, locale_t{});
+    int compared = 0;
     for (std::uint64_t k = 0; k <= kMaxPowerOfTen; ++k) {
         const std::string text = "1e" + std::to_string(k);
-        const long double expected = strtold_l(text.c_str(), nullptr, c);
+        const auto expected = FromLongDouble(strtold_l(text.c_str(), nullptr, c));
         const auto got = PowerOfTen(k);
         ASSERT_TRUE(got.has_value()) << k;
-        ASSERT_EQ(*got, expected) << "10^" << k;
+        if (expected) {
+            ASSERT_EQ(*got, *expected) << "10^" << k;
+            ++compared;
+        }
     }
+    EXPECT_GT(compared, 4900); // the oracle spoke for nearly all of them
     freelocale(c);
 }
 
 TEST(PowerOfTen, ExactWhereTheFormatHoldsIt)
 {
-    long double exact = 1;
+    Extended exact = 1;
     for (std::uint64_t k = 0; k <= 27; ++k, exact *= 10)
         EXPECT_EQ(*PowerOfTen(k), exact) << k;
 }

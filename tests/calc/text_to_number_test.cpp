@@ -1,8 +1,13 @@
 #include "calc/text_to_number.h"
 
+#include "calc/power_of_ten.h"
+#include "extended_values.h"
+
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -14,10 +19,18 @@ using namespace std::string_literals;
 struct NumberCase {
     std::string text;
     std::string separator;
-    std::optional<long double> value;
+    std::optional<Extended> value;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << "\" with '" << c.separator << "'"; }
+// Long texts are named by their start and length, not in full.
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    constexpr std::size_t kShown = 40;
+    *os << '"' << c.text.substr(0, kShown) << '"';
+    if (c.text.size() > kShown)
+        *os << "... (" << c.text.size() << " characters)";
+    *os << " with '" << c.separator << "'";
+}
 
 class TextToNumberTable : public testing::TestWithParam<NumberCase> {};
 
@@ -28,16 +41,16 @@ TEST_P(TextToNumberTable, ReadsBySyntax)
     ASSERT_EQ(got.has_value(), c.value.has_value());
     if (got) {
         EXPECT_EQ(*got, *c.value);
-        EXPECT_EQ(std::signbit(*got), std::signbit(*c.value));
+        EXPECT_EQ(got->SignBit(), c.value->SignBit());
     }
 }
 
 constexpr auto kInvalid = std::nullopt;
 
 // 1 followed by n zeros as the digits accumulate: rounded at every step.
-long double TenTimes(int n)
+Extended TenTimes(int n)
 {
-    long double v = 1;
+    Extended v = 1;
     for (int i = 0; i < n; ++i)
         v = v * 10 + 0;
     return v;
@@ -46,17 +59,18 @@ long double TenTimes(int n)
 INSTANTIATE_TEST_SUITE_P(
     Syntax, TextToNumberTable,
     testing::Values(
-        NumberCase{"0", ".", 0.0L}, NumberCase{"-0", ".", -0.0L}, NumberCase{" 42 ", ".", 42.0L},
-        NumberCase{"+7", ".", 7.0L}, NumberCase{"1e3", ".", 1000.0L}, NumberCase{"2.5E-1", ".", 0.25L},
-        NumberCase{".", ".", 0.0L}, NumberCase{"-.", ".", -0.0L}, NumberCase{"5.", ".", 5.0L},
-        NumberCase{".5", ".", 0.5L}, NumberCase{".e5", ".", 0.0L}, NumberCase{"12e", ".", 12.0L},
-        NumberCase{"12e+", ".", 12.0L}, NumberCase{"12E-", ".", 12.0L}, NumberCase{"1e+2", ".", 100.0L},
-        NumberCase{"  -3.25e2  ", ".", -325.0L}, NumberCase{"0001", ".", 1.0L},
-        NumberCase{"1e0000000000000000000000002", ".", 100.0L},
+        NumberCase{"0", ".", Extended(0.0)}, NumberCase{"-0", ".", Extended(-0.0)}, NumberCase{" 42 ", ".", Extended(42.0)},
+        NumberCase{"+7", ".", Extended(7.0)}, NumberCase{"1e3", ".", Extended(1000.0)}, NumberCase{"2.5E-1", ".", Extended(0.25)},
+        NumberCase{".", ".", Extended(0.0)}, NumberCase{"-.", ".", Extended(-0.0)}, NumberCase{"5.", ".", Extended(5.0)},
+        NumberCase{".5", ".", Extended(0.5)}, NumberCase{".e5", ".", Extended(0.0)}, NumberCase{"12e", ".", Extended(12.0)},
+        NumberCase{"12e+", ".", Extended(12.0)}, NumberCase{"12E-", ".", Extended(12.0)}, NumberCase{"1e+2", ".", Extended(100.0)},
+        NumberCase{"  -3.25e2  ", ".", Extended(-325.0)}, NumberCase{"0001", ".", Extended(1.0)},
+        NumberCase{"1e0000000000000000000000002", ".", Extended(100.0)},
         // exponent digits stop being read at 500: a digit left over is invalid
-        NumberCase{"1e499", ".", 1e499L}, NumberCase{"1e500", ".", 1e500L},
+        NumberCase{"1e499", ".", Hex("0xc.7c265ea160544acp+1654")},
+        NumberCase{"1e500", ".", Hex("0xf.9b2ff649b8695d7p+1657")},
         NumberCase{"1e5000", ".", kInvalid}, NumberCase{"1e-5000", ".", kInvalid},
-        NumberCase{"1e400", ".", 1e400L}, // converts; too large only for a double
+        NumberCase{"1e400", ".", Hex("0xd.a763fc8cb9ff9e6p+1325")}, // converts; too large only for a double
         NumberCase{"12abc", ".", kInvalid}, NumberCase{"1 000", ".", kInvalid},
         NumberCase{"--5", ".", kInvalid}, NumberCase{"-", ".", kInvalid}, NumberCase{"+", ".", kInvalid},
         NumberCase{"e5", ".", kInvalid}, NumberCase{"", ".", kInvalid}, NumberCase{"   ", ".", kInvalid},
@@ -67,27 +81,42 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"\t42", ".", kInvalid}, NumberCase{"42\n", ".", kInvalid},
         NumberCase{"4\0"s "2", ".", kInvalid}, NumberCase{"42\xc2\xa0", ".", kInvalid},
         // the separator is a parameter
-        NumberCase{"1,5", ",", 1.5L}, NumberCase{"1.5", ",", kInvalid}, NumberCase{"1.5", ".", 1.5L},
-        NumberCase{"1,5", ".", kInvalid}, NumberCase{",", ",", 0.0L}, NumberCase{"-2,5e1", ",", -25.0L},
-        NumberCase{"3\xd9\xab" "5", "\xd9\xab", 3.5L}, NumberCase{"3\xd9" "5", "\xd9\xab", kInvalid},
+        NumberCase{"1,5", ",", Extended(1.5)}, NumberCase{"1.5", ",", kInvalid}, NumberCase{"1.5", ".", Extended(1.5)},
+        NumberCase{"1,5", ".", kInvalid}, NumberCase{",", ",", Extended(0.0)}, NumberCase{"-2,5e1", ",", Extended(-25.0)},
+        NumberCase{"3\xd9\xab" "5", "\xd9\xab", Extended(3.5)}, NumberCase{"3\xd9" "5", "\xd9\xab", kInvalid},
         // accumulated digit by digit in extended, then scaled once
-        NumberCase{"0.05", ".", 5.0L / 100.0L}, NumberCase{"12345678901234567890", ".", 12345678901234567890.0L},
-        NumberCase{"123456789012345678901", ".", 12345678901234567890.0L * 10 + 1},
+        NumberCase{"0.05", ".", Extended(5.0) / Extended(100.0)}, NumberCase{"12345678901234567890", ".", Extended(std::uint64_t{12345678901234567890u})},
+        NumberCase{"123456789012345678901", ".", Extended(std::uint64_t{12345678901234567890u}) * 10 + 1},
         NumberCase{"1" + std::string(4932, '0'), ".", TenTimes(4932)},
         NumberCase{"1" + std::string(4933, '0'), ".", kInvalid},       // accumulation overflows
-        NumberCase{"1e4932", ".", 1e4932L}, NumberCase{"2e4932", ".", kInvalid}, // scaling overflows
-        NumberCase{"1e-4932", ".", 1 / 1e4932L},
+        NumberCase{"1e4932", ".", Hex("0xd.72cb2a95c7ef6cdp+16380")}, NumberCase{"2e4932", ".", kInvalid}, // scaling overflows
+        NumberCase{"1e-4932", ".", Hex("0x2.61247c8f29357fp-16385")},
         NumberCase{"1e-4933", ".", kInvalid},                              // 10^4933 is beyond the range
         NumberCase{"0." + std::string(5000, '0'), ".", kInvalid},
         NumberCase{"123e-4945", ".", kInvalid},                            // so is 10^4945
-        NumberCase{"9e-4930", ".", 9 / 1e4930L}));
+        NumberCase{"9e-4930", ".", Hex("0x8.5d8445e74ce0128p-16377")},
+        // the exponent stops being read at 500, even where the fraction's
+        // digits would bring the value back into range
+        NumberCase{"0." + std::string(99, '0') + "1e5000", ".", kInvalid},
+        NumberCase{"0." + std::string(99, '0') + "1e499", ".", Extended(1) * *PowerOfTen(399)},
+        // 2^64 is the first whole number that no longer fits the fast path
+        NumberCase{"18446744073709551616", ".", Extended(std::uint64_t{1} << 63) * 2},
+        NumberCase{"18446744073709551615", ".", Extended(~std::uint64_t{0})},
+        NumberCase{"18446744073709551617", ".", Extended(std::uint64_t{1} << 63) * 2}));
 
-// The one-rounding property that makes short texts agree with strtold.
+// Short texts are read with a single rounding, as strtold reads them: an
+// independent oracle where the C library's long double speaks for the format.
 TEST(TextToNumber, ShortTextsRoundOnceLikeStrtold)
 {
-    EXPECT_EQ(*TextToNumber("0.1", "."), 0.1L);
-    EXPECT_EQ(*TextToNumber("123.456e-7", "."), 123.456e-7L);
-    EXPECT_EQ(*TextToNumber("9999999999999999999e27", "."), 9999999999999999999e27L);
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    ASSERT_NE(c, locale_t{});
+    for (const char* text : {"0.1", "123.456e-7", "9999999999999999999e27", "6.9", "0.05", "1.005", "3e-5"}) {
+        const auto expected = FromLongDouble(strtold_l(text, nullptr, c));
+        if (expected) {
+            EXPECT_EQ(*TextToNumber(text, "."), *expected) << text;
+        }
+    }
+    freelocale(c);
 }
 
 TEST(Trim, DropsCodesUpTo32Only)

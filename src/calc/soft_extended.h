@@ -1,0 +1,111 @@
+#pragma once
+// The x87 80-bit extended format in software, bit for bit as the x87 unit
+// computes with its precision control at 64 bits and rounding to nearest:
+// 64-bit significand with an explicit integer bit, 15-bit exponent, ties to
+// even, gradual underflow to denormals, overflow to infinity, and the unit's
+// NaN rules (its default NaN for invalid operations; of two NaN operands the
+// one with the larger significand, quieted).
+//
+// Operands are the encodings the unit itself produces: unnormals and
+// pseudo-denormals are not modelled.
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+
+namespace vermada {
+
+class SoftExtended {
+public:
+    constexpr SoftExtended() = default; // +0
+
+    SoftExtended(double value); // NOLINT: exact, as with long double
+    SoftExtended(long double) = delete; // not the format on every machine
+    template <std::signed_integral I>
+    SoftExtended(I value) : SoftExtended(FromInt64(value)) // NOLINT
+    {
+    }
+    template <std::unsigned_integral U>
+    SoftExtended(U value) : SoftExtended(FromUint64(value)) // NOLINT
+    {
+    }
+
+    static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand)
+    {
+        SoftExtended x;
+        x.signExponent_ = signExponent;
+        x.significand_ = significand;
+        return x;
+    }
+    static SoftExtended FromInt64(std::int64_t value);
+    static SoftExtended FromUint64(std::uint64_t value);
+
+    constexpr std::uint16_t SignExponent() const { return signExponent_; }
+    constexpr std::uint64_t Significand() const { return significand_; }
+
+    // Rounded to nearest, ties to even, with double denormals and overflow
+    // to infinity as the unit's store gives them.
+    double ToDouble() const;
+    explicit operator double() const { return ToDouble(); }
+
+    bool IsFinite() const { return (signExponent_ & 0x7FFF) != 0x7FFF; }
+    bool IsNaN() const { return !IsFinite() && (significand_ << 1) != 0; }
+    bool IsZero() const { return (signExponent_ & 0x7FFF) == 0 && significand_ == 0; }
+    bool SignBit() const { return (signExponent_ & 0x8000) != 0; }
+
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator-(SoftExtended a)
+    {
+        return FromBits(static_cast<std::uint16_t>(a.signExponent_ ^ 0x8000), a.significand_);
+    }
+    SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+    SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+    SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+    SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+
+    // IEEE comparisons: NaN is unordered, -0 equals +0.
+    friend bool operator==(SoftExtended a, SoftExtended b) { return Compare(a, b) == 0; }
+    friend bool operator<(SoftExtended a, SoftExtended b) { return Compare(a, b) == -1; }
+    friend bool operator>(SoftExtended a, SoftExtended b) { return Compare(a, b) == 1; }
+    friend bool operator<=(SoftExtended a, SoftExtended b)
+    {
+        const int c = Compare(a, b);
+        return c == -1 || c == 0;
+    }
+    friend bool operator>=(SoftExtended a, SoftExtended b)
+    {
+        const int c = Compare(a, b);
+        return c == 1 || c == 0;
+    }
+
+private:
+    // -1, 0, 1, or 2 for unordered.
+    static int Compare(SoftExtended a, SoftExtended b);
+
+    std::uint16_t signExponent_ = 0;
+    std::uint64_t significand_ = 0;
+};
+
+SoftExtended Abs(SoftExtended x);
+inline bool IsFinite(SoftExtended x) { return x.IsFinite(); }
+
+// Toward zero; no result for NaN or a magnitude of 2^63 or more.
+std::optional<std::int64_t> TruncToInt64(SoftExtended x);
+
+// The nearest whole number, ties to even (the unit's frndint).
+SoftExtended RoundToInteger(SoftExtended x);
+
+// x × 2^trunc(i), rounded once (the unit's fscale).
+SoftExtended ScaleB(SoftExtended x, SoftExtended i);
+
+// y × log2 x rounded once, for finite x > 0 (the unit's fyl2x), from a
+// logarithm carried to about 120 bits.
+SoftExtended Log2Times(SoftExtended x, SoftExtended y);
+
+// 2^f − 1 rounded once, for |f| <= 1 (the unit's f2xm1), likewise.
+SoftExtended TwoPowMinusOne(SoftExtended f);
+
+} // namespace vermada
