@@ -61,7 +61,7 @@ test-builds: deps
 	./scripts/check-builds --dir $(CHECK_DIR) gcc-release
 
 # Every build of check-builds: g++ Release, Debug, RelWithDebInfo and None
-# with dpkg-buildflags, clang, Ninja Multi-Config.
+# with dpkg-buildflags, the software model, clang, Ninja Multi-Config.
 check-builds: deps
 	./scripts/check-builds --dir $(CHECK_DIR)
 
