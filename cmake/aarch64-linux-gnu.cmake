@@ -11,5 +11,6 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 
 # No -L: the multiarch loader in /lib and the libraries in
 # /usr/lib/aarch64-linux-gnu belong together.  -L /usr/aarch64-linux-gnu
-# would pair the cross toolchain's loader with the multiarch C library.
+# would pair the cross toolchain's older loader with the multiarch C
+# library, and a program hangs as it starts its first thread.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
