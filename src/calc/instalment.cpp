@@ -21,8 +21,7 @@ bool Finite(Extended x) { return std::isfinite(x); }
 
 } // namespace
 
-std::optional<std::int64_t> CalculateInstalment(std::int64_t principal, double rate, double term,
-                                                int periodsPerYear)
+std::optional<InstalmentBasis> BasisOfInstalment(double rate, double term, int periodsPerYear)
 {
     const Extended m = periodsPerYear;
     if (m == 0)
@@ -31,15 +30,25 @@ std::optional<std::int64_t> CalculateInstalment(std::int64_t principal, double r
     const auto n = StoreDouble(m * static_cast<Extended>(term));
     if (!r || !n)
         return std::nullopt;
+    return InstalmentBasis{*r, *n};
+}
 
-    const Extended b = 1 + static_cast<Extended>(*r);
-    const auto p = Power(b, -static_cast<Extended>(*n));
+std::optional<std::int64_t> CalculateInstalment(std::int64_t principal, double rate, double term,
+                                                int periodsPerYear)
+{
+    const auto basis = BasisOfInstalment(rate, term, periodsPerYear);
+    if (!basis)
+        return std::nullopt;
+    const double r = basis->ratePerInstalment;
+
+    const Extended b = 1 + static_cast<Extended>(r);
+    const auto p = Power(b, -static_cast<Extended>(basis->instalments));
     if (!p)
         return std::nullopt;
     const Extended d = 1 - *p;
     if (d == 0)
         return std::nullopt; // r / 0, or 0 / 0 when the rate is zero
-    const Extended q = static_cast<Extended>(*r) / d;
+    const Extended q = static_cast<Extended>(r) / d;
     const Extended qp = q * static_cast<Extended>(principal);
     const Extended x = qp * 100;
     if (!Finite(q) || !Finite(qp) || !Finite(x))

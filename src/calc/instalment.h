@@ -6,6 +6,16 @@
 
 namespace vermada {
 
+// The rate per instalment r = rate / periodsPerYear and the number of
+// instalments n = periodsPerYear × term, each formed in extended and stored
+// as a double, as the instalment uses them; no result when either leaves the
+// double range or periodsPerYear is 0.
+struct InstalmentBasis {
+    double ratePerInstalment;
+    double instalments;
+};
+std::optional<InstalmentBasis> BasisOfInstalment(double rate, double term, int periodsPerYear);
+
 // The level annuity instalment in cents, rounded up to a whole cent.
 // principal: whole currency units; rate: nominal annual rate as a fraction;
 // term: years; periodsPerYear: instalments per year.  No result when the
