@@ -50,7 +50,7 @@ LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::stri
 ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
                             int periodsPerYear, std::string_view decimalSeparator)
 {
-    ScheduleOutcome outcome{{}, Refusal{"an entry has a message"}};
+    ScheduleOutcome outcome{{}, Refusal{}};
     TextField principalField(principal), rateField(rate), termField(term);
     CollectedMessages messages(outcome.messages);
     std::optional<LoanReading> reading;
@@ -60,8 +60,10 @@ ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, s
     } catch (const FloatingPointError& e) {
         outcome.messages.push_back(ErrorReportText(e.what()));
     }
-    if (!outcome.messages.empty())
+    if (!outcome.messages.empty()) {
+        outcome.table = Refusal{"an entry has a message"};
         return outcome;
+    }
 
     std::optional<InstalmentBasis> basis;
     {

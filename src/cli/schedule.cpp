@@ -4,8 +4,8 @@
 #include "calc/instalment.h"
 
 #include <charconv>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 
@@ -21,7 +21,10 @@ constexpr std::array<std::string_view, 5> kHeader{"number", "payment", "interest
                                                   "balance"};
 constexpr std::string_view kTotal = "total";
 
-Refusal BeyondRange(std::string_view what) { return {std::string(what) + " lies beyond the 64-bit range of cents"}; }
+Refusal BeyondRange(std::string_view what)
+{
+    return {std::string(what) + " lies beyond the 64-bit range of cents"};
+}
 
 Refusal InRow(std::int64_t number, std::string_view what)
 {
