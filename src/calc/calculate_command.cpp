@@ -5,9 +5,8 @@
 
 namespace vermada {
 
-std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerYear,
-                                            MessageBox& messages,
-                                            std::string_view decimalSeparator)
+LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageBox& messages,
+                             std::string_view decimalSeparator)
 {
     const FpuModeGuard fpu;
 
@@ -21,10 +20,18 @@ std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerY
     TFloatVal term(messages, decimalSeparator);
     term.ReadField("Term of Loan", entries.term);
 
-    const auto cents = CalculateInstalment(principal.IntValue, rate.Value, term.Value, periodsPerYear);
-    if (!cents)
+    return {principal.IntValue, rate.Value, term.Value,
+            CalculateInstalment(principal.IntValue, rate.Value, term.Value, periodsPerYear)};
+}
+
+std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerYear,
+                                            MessageBox& messages,
+                                            std::string_view decimalSeparator)
+{
+    const auto reading = ReadAndCalculate(entries, periodsPerYear, messages, decimalSeparator);
+    if (!reading.instalment)
         return std::nullopt;
-    return FormatInstalment(*cents);
+    return FormatInstalment(*reading.instalment);
 }
 
 } // namespace vermada

@@ -2,6 +2,8 @@
 
 #include "calc/calculate_command.h"
 #include "calc/errors.h"
+#include "calc/extended.h"
+#include "calc/instalment.h"
 #include "calc/periods.h"
 
 #include <charconv>
@@ -42,6 +44,38 @@ LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::stri
     } catch (const FloatingPointError& e) {
         outcome.messages.push_back(ErrorReportText(e.what()));
     }
+    return outcome;
+}
+
+ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
+                            int periodsPerYear, std::string_view decimalSeparator)
+{
+    ScheduleOutcome outcome{{}, Refusal{}};
+    TextField principalField(principal), rateField(rate), termField(term);
+    CollectedMessages messages(outcome.messages);
+    std::optional<LoanReading> reading;
+    try {
+        reading = ReadAndCalculate({principalField, rateField, termField}, periodsPerYear, messages,
+                                   decimalSeparator);
+    } catch (const FloatingPointError& e) {
+        outcome.messages.push_back(ErrorReportText(e.what()));
+    }
+    if (!outcome.messages.empty()) {
+        outcome.table = Refusal{"an entry has a message"};
+        return outcome;
+    }
+
+    std::optional<InstalmentBasis> basis;
+    {
+        const FpuModeGuard fpu;
+        basis = BasisOfInstalment(reading->rate, reading->term, periodsPerYear);
+    }
+    if (!reading->instalment || !basis) {
+        outcome.table = Refusal{"the loan has no instalment"};
+        return outcome;
+    }
+    outcome.table = MakeSchedule(reading->principal, basis->ratePerInstalment, basis->instalments,
+                                 *reading->instalment);
     return outcome;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -21,6 +22,7 @@ constexpr int kUsageError = 2;
 
 constexpr std::string_view kUsage =
     "Usage: vermada-calc [--decimal-separator=C] PRINCIPAL RATE TERM PERIOD\n"
+    "       vermada-calc [--decimal-separator=C] --schedule PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --batch\n"
     "\n"
     "Prints the level instalment of an annuity loan, rounded up to a whole cent.\n"
@@ -34,12 +36,21 @@ constexpr std::string_view kUsage =
     "  --batch    read PRINCIPAL<TAB>RATE<TAB>TERM<TAB>PERIOD lines from standard\n"
     "             input; write one line per input line: the result (empty when\n"
     "             there is none), then a TAB before each message\n"
+    "  --schedule print the repayment table instead: a header line, one row per\n"
+    "             instalment (number, payment, interest, principal, balance),\n"
+    "             then the totals; exact to the cent, ending at 0.00. A loan\n"
+    "             without a table (a message, no instalment, a number of\n"
+    "             instalments that is not whole or above 100000) gets a reason\n"
+    "             on standard error and no rows\n"
     "  --decimal-separator=C\n"
     "             decimal separator of the entries (default: the locale's)\n"
     "  --help     show this text\n"
     "\n"
     "Exit status: 0 when every loan has a result and no message, 1 otherwise,\n"
-    "2 for a usage error.\n";
+    "2 for a usage error.\n"
+    "\n"
+    "Example: vermada-calc --schedule 100000 6 30 monthly\n"
+    "  360 rows, the last payment 590.13, total interest 115832.17.\n";
 
 int UsageError(std::string_view problem)
 {
@@ -64,9 +75,29 @@ int RunSingle(const std::vector<std::string>& args, const std::string& separator
     return outcome.Clean() ? kClean : kNotClean;
 }
 
+int RunSchedule(const std::vector<std::string>& args, const std::string& separator)
+{
+    const auto periodsPerYear = vermada::cli::ParsePeriod(args[3]);
+    if (!periodsPerYear)
+        return UsageError("unknown period '" + args[3] + "'");
+    const auto outcome = vermada::cli::RunSchedule(args[0], args[1], args[2], *periodsPerYear, separator);
+    for (const auto& message : outcome.messages)
+        std::cerr << message << '\n';
+    if (const auto* refusal = std::get_if<vermada::cli::Refusal>(&outcome.table)) {
+        std::cerr << "no repayment table: " << refusal->reason << '\n';
+        return kNotClean;
+    }
+    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), std::cout);
+    std::cout.flush();
+    if (!std::cout)
+        throw std::runtime_error("cannot write output");
+    return kClean;
+}
+
 int Main(int argc, char** argv)
 {
     bool batch = false;
+    bool schedule = false;
     std::optional<std::string> separator;
     std::vector<std::string> positional;
     bool optionsEnded = false;
@@ -83,6 +114,8 @@ int Main(int argc, char** argv)
             return kClean;
         } else if (arg == "--batch") {
             batch = true;
+        } else if (arg == "--schedule") {
+            schedule = true;
         } else if (arg.starts_with(kSeparatorOption)) {
             separator = arg.substr(kSeparatorOption.size());
             if (!vermada::cli::IsOneCharacter(*separator))
@@ -93,6 +126,8 @@ int Main(int argc, char** argv)
     }
     const std::string decimalSeparator = separator ? *separator : vermada::cli::LocaleDecimalSeparator();
 
+    if (batch && schedule)
+        return UsageError("--schedule and --batch do not go together");
     if (batch) {
         if (!positional.empty())
             return UsageError("--batch reads its loans from standard input and takes no entries");
@@ -101,7 +136,7 @@ int Main(int argc, char** argv)
     if (positional.size() != 4)
         return UsageError("expected PRINCIPAL RATE TERM PERIOD, got " + std::to_string(positional.size()) +
                           " argument" + (positional.size() == 1 ? "" : "s"));
-    return RunSingle(positional, decimalSeparator);
+    return schedule ? RunSchedule(positional, decimalSeparator) : RunSingle(positional, decimalSeparator);
 }
 
 } // namespace

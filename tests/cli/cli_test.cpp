@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,46 @@ TEST(Single, SeparatorFromTheLocale)
     // the explicit option wins over the locale
     EXPECT_EQ(RunCalc({"--decimal-separator=.", "1000", "1.5", "1", "1"}, "", env).out, "1015.00\n");
     std::filesystem::remove_all(dir);
+}
+
+TEST(Schedule, TableOnStdoutOrAReasonOnStderr)
+{
+    const auto table = RunCalc({"--schedule", "100000", "6", "30", "monthly"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.err, "");
+    EXPECT_EQ(std::count(table.out.begin(), table.out.end(), '\n'), 362);
+    EXPECT_EQ(table.out.rfind("number   payment  interest principal  balance\n"
+                              "     1    599.56    500.00     99.56 99900.44\n", 0),
+              0u);
+    const std::string end = "   360    590.13      2.94    587.19     0.00\n"
+                            " total 215832.17 115832.17 100000.00\n";
+    EXPECT_EQ(table.out.substr(table.out.size() - end.size()), end);
+
+    // the instalment is rounded up to 300.76; the one payment is what is owed
+    EXPECT_EQ(RunCalc({"--decimal-separator=,", "--schedule", "300", "0,5", "0,5", "six monthly"}).out,
+              "number payment interest principal balance\n"
+              "     1  300.75     0.75    300.00    0.00\n"
+              " total  300.75     0.75    300.00\n");
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } refused[] = {
+        {{"--schedule", "1000", "12", "0.3", "yearly"}, 1,
+         "no repayment table: the number of instalments is not a whole number\n"},
+        {{"--schedule", "", "12", "1", "monthly"}, 1,
+         "Enter please nonzero value for Principal\nno repayment table: an entry has a message\n"},
+        {{"--schedule", "1000", "0", "1", "yearly"}, 1, "no repayment table: the loan has no instalment\n"},
+    };
+    for (const auto& c : refused) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[1];
+        EXPECT_EQ(r.out, "") << c.args[1];
+        EXPECT_EQ(r.err, c.err) << c.args[1];
+    }
+    EXPECT_EQ(RunCalc({"--schedule", "--batch"}).status, 2);
+    EXPECT_EQ(RunCalc({"--schedule", "1000", "12", "1", "hourly"}).status, 2);
 }
 
 TEST(Batch, OneOutputLinePerInputLine)
