@@ -9,6 +9,10 @@ LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageBox
                              std::string_view decimalSeparator)
 {
     const FpuModeGuard fpu;
+    // The caller's separator may change while a message is shown (a locale
+    // change during the box's modal loop): the run keeps the one it began with.
+    const std::string separator(decimalSeparator);
+    decimalSeparator = separator;
 
     TIntVal principal(messages, decimalSeparator);
     principal.ReadField("Principal", entries.principal);
