@@ -1,5 +1,7 @@
 // vermada-calc run as a process, as scripts run it.
 
+#include "locale_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <vector>
 
@@ -33,9 +36,15 @@ std::string Slurp(const std::filesystem::path& p)
     return s.str();
 }
 
+// Where the standard streams go; empty: to files that the result holds.
+struct Streams {
+    std::string in, out, err;
+};
+
 // Runs vermada-calc with `args` and `input` on standard input, with the
 // environment prefix `env` (e.g. "LC_ALL=C").
-Result RunCalc(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "")
+Result RunCalc(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "",
+               const Streams& to = {})
 {
     const auto dir = std::filesystem::temp_directory_path() / ("vermada-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -43,7 +52,10 @@ Result RunCalc(const std::vector<std::string>& args, const std::string& input = 
     std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + env + " " + Quote(VERMADA_CALC);
     for (const auto& a : args)
         command += " " + Quote(a);
-    command += " <" + Quote(dir / "in") + " >" + Quote(dir / "out") + " 2>" + Quote(dir / "err");
+    const auto path = [&](const std::string& given, const char* file) {
+        return given.empty() ? Quote(dir / file) : Quote(given);
+    };
+    command += " <" + path(to.in, "in") + " >" + path(to.out, "out") + " 2>" + path(to.err, "err");
     const int raw = std::system(command.c_str());
     Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
     std::filesystem::remove_all(dir);
@@ -69,11 +81,19 @@ TEST(Single, ResultOnStdoutMessagesOnStderrAndExitStatus)
          "Enter please nonzero value for Term of Loan\n"},
         {{"-5", "12", "1", "1"}, 1, "-5.59\n", "Enter please positive value for Principal\n"},
         {{"--5", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
-        {{"1000", "0", "1", "yearly"}, 1, "", ""},
+        {{"1000", "0", "1", "yearly"},
+         1,
+         "",
+         "vermada-calc: no result: the instalment cannot be calculated from these entries\n"},
         {{"1e400", "", "", "yearly"}, 1, "", "Floating point overflow.\n"},
         {{"1e19", "12", "1", "yearly"}, 1, "", "Invalid floating point operation.\n"},
         {{"--decimal-separator=,", "1000", "1,5", "1", "yearly"}, 0, "1015.00\n", ""},
         {{"--", "-1", "12", "1", "yearly"}, 1, "-1.11\n", "Enter please positive value for Principal\n"},
+        {{"-.5", "12", "1", "1"}, 1, "0.00\n", "Enter please positive value for Principal\n"},
+        {{"-", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
+        {{"--", "-x", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
+        {{"--decimal-separator", ",", "1000", "1,5", "1", "yearly"}, 0, "1015.00\n", ""},
+        {{"1000", "1,5", "1", "yearly", "--decimal-separator=,"}, 0, "1015.00\n", ""},
     };
     for (const auto& c : cases) {
         const auto r = RunCalc(c.args);
@@ -89,7 +109,7 @@ TEST(Single, UsageErrors)
          std::vector<std::vector<std::string>>{{},
                                                {"1", "2", "3"},
                                                {"1", "2", "3", "4", "5"},
-                                               {"1000", "12", "1", "Monthly"},
+                                               {"1000", "12", "1", "Monthy"},
                                                {"1000", "12", "1", "5"},
                                                {"--decimal-separator=", "1", "2", "3", "1"},
                                                {"--decimal-separator=ab", "1", "2", "3", "1"},
@@ -104,25 +124,49 @@ TEST(Single, UsageErrors)
     EXPECT_EQ(help.out.rfind("Usage: vermada-calc", 0), 0u);
 }
 
-TEST(Single, SeparatorFromTheLocale)
+std::string LocaleEnv(const vermada::testing_support::LocaleCase& c)
 {
-    // C.UTF-8 ships with every Debian; a locale that is not installed falls back to "."
-    EXPECT_EQ(RunCalc({"1000", "1.5", "1", "1"}, "", "LC_ALL=C.UTF-8").out, "1015.00\n");
-    EXPECT_EQ(RunCalc({"1000", "1.5", "1", "1"}, "", "LC_ALL=xx_NOWHERE.UTF-8").out, "1015.00\n");
-    // A German locale compiled into a private folder: no system change needed.
+    std::string env;
+    for (const auto& [name, value] : {std::pair{"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}})
+        if (value != nullptr)
+            env += std::string(name) + "=" + Quote(value) + " ";
+    return env;
+}
+
+TEST(DecimalSeparator, FollowsTheLocaleTable)
+{
+    for (const auto& c : vermada::testing_support::kLocaleCases) {
+        const std::string other = std::string(c.separator) == "," ? "." : ",";
+        const auto r = RunCalc({"--batch"}, "1000\t1" + std::string(c.separator) + "5\t1\t1\n1000\t1" + other + "5\t1\t1\n",
+                               LocaleEnv(c));
+        EXPECT_EQ(r.out, "1015.00\n\tRate is invalid (enter digital value please).\n") << LocaleEnv(c);
+    }
+}
+
+TEST(DecimalSeparator, SameWhetherTheLocaleIsInstalledOrNot)
+{
+    // Locales compiled into a private folder: no system change needed.
     const auto dir = std::filesystem::temp_directory_path() / ("vermada-locale-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const std::string localedef = "localedef -i de_DE -f UTF-8 " + Quote(dir / "de_DE.UTF-8") + " >/dev/null 2>&1";
-    if (std::system(localedef.c_str()) != 0) {
-        std::filesystem::remove_all(dir);
-        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+    for (const auto& [locale, separator] : {std::pair{"de_DE", ","}, {"de_CH", "."}, {"ar_EG", "."}}) {
+        const std::string name = std::string(locale) + ".UTF-8";
+        const std::string localedef =
+            "localedef -i " + std::string(locale) + " -f UTF-8 " + Quote(dir / name) + " >/dev/null 2>&1";
+        if (std::system(localedef.c_str()) != 0) {
+            std::filesystem::remove_all(dir);
+            GTEST_SKIP() << "localedef cannot build " << name << " here";
+        }
+        const std::string other = std::string(separator) == "," ? "." : ",";
+        const std::vector<std::string> takes = {"1000", "1" + std::string(separator) + "5", "1", "1"};
+        const std::vector<std::string> refuses = {"1000", "1" + other + "5", "1", "1"};
+        for (const std::string& env : {"LC_ALL=" + name, "LOCPATH=" + Quote(dir) + " LC_ALL=" + name}) {
+            EXPECT_EQ(RunCalc(takes, "", env).out, "1015.00\n") << env;
+            EXPECT_EQ(RunCalc(refuses, "", env).err, "Rate is invalid (enter digital value please).\n") << env;
+        }
+        // the explicit option wins over the locale
+        const std::vector<std::string> explicitly = {"--decimal-separator=" + other, "1000", "1" + other + "5", "1", "1"};
+        EXPECT_EQ(RunCalc(explicitly, "", "LOCPATH=" + Quote(dir) + " LC_ALL=" + name).out, "1015.00\n");
     }
-    const std::string env = "LOCPATH=" + Quote(dir) + " LC_ALL=de_DE.UTF-8";
-    const auto german = RunCalc({"1000", "1,5", "1", "1"}, "", env);
-    EXPECT_EQ(german.out, "1015.00\n");
-    EXPECT_EQ(RunCalc({"1000", "1.5", "1", "1"}, "", env).err, "Rate is invalid (enter digital value please).\n");
-    // the explicit option wins over the locale
-    EXPECT_EQ(RunCalc({"--decimal-separator=.", "1000", "1.5", "1", "1"}, "", env).out, "1015.00\n");
     std::filesystem::remove_all(dir);
 }
 
