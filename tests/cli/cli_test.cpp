@@ -38,7 +38,7 @@ std::string Slurp(const std::filesystem::path& p)
 
 // Where the standard streams go; empty: to files that the result holds.
 struct Streams {
-    std::string in, out, err;
+    std::string in = {}, out = {}, err = {};
 };
 
 // Runs vermada-calc with `args` and `input` on standard input, with the
@@ -122,6 +122,127 @@ TEST(Single, UsageErrors)
     const auto help = RunCalc({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: vermada-calc", 0), 0u);
+}
+
+// Whether `text` could reach a terminal as anything but plain lines.
+bool HasRawControls(const std::string& text)
+{
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || static_cast<unsigned char>(c) >= 0x7f)
+            return true;
+    return false;
+}
+
+TEST(Options, UnknownOnesAreUsageErrorsThatNameThem)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } cases[] = {
+        {{"--decimal-seperator=,", "1,5", "1", "yearly"}, "unknown option '--decimal-seperator'"},
+        {{"1000", "12", "1", "yearly", "-x"}, "unknown option '-x'"},
+        {{"--Batch"}, "unknown option '--Batch'"},
+        {{"-help"}, "unknown option '-help'"},
+        {{"-e5", "12", "1", "1"}, "unknown option '-e5'"},
+        {{"--x\x1b]0;owned\a"}, "unknown option '--x\\x1b]0;owned\\x07'"},
+        {{"--batch=yes"}, "option '--batch' takes no value"},
+        {{"-h=1"}, "option '-h' takes no value"},
+        {{"1", "2", "3", "4", "--decimal-separator"}, "option '--decimal-separator' needs a value"},
+        {{"1000", "5", "1", "\x1b]0;x\a"}, "unknown period '\\x1b]0;x\\x07'"},
+        {{"1000", "5", "1", "m\xc3\xb6nthly"}, "unknown period 'm\\xc3\\xb6nthly'"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, 2) << c.named;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "vermada-calc: " + c.named + "\nTry 'vermada-calc --help' for more information.\n");
+    }
+}
+
+TEST(Options, HelpAndVersion)
+{
+    const auto help = RunCalc({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: vermada-calc", 0), 0u);
+    EXPECT_EQ(RunCalc({"-h"}).out, help.out);
+    EXPECT_EQ(RunCalc({"1", "2", "-h", "--bogus"}).out, help.out); // the first that decides, decides
+    const auto version = RunCalc({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "vermada-calc " VERMADA_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST(Options, DecimalSeparatorMustBeOneCharacterTheSyntaxLeavesFree)
+{
+    for (const std::string refused :
+         {"", "ab", ".,", "0", "5", "9", "+", "-", "e", "E", " ", "\t", "\x01", "\x1b", "\x1f", "\x7f",
+          "\xc2\x80", "\xc2\x9f",                       // C1 controls
+          "\x80", "\xbf", "\xc3", "\xe2\x82", "\xf0\x9f\x98", // continuation alone, cut short
+          "\xc0\xae", "\xc1\xbf", "\xe0\x80\xae", "\xe0\x9f\xbf", "\xf0\x80\x80\xae", "\xf0\x8f\xbf\xbf", // overlong
+          "\xed\xa0\x80", "\xed\xbf\xbf",               // surrogates
+          "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xf8\x88\x80\x80\x80", "\xfe", "\xff", // beyond U+10FFFF
+          ",\xcc\x81"}) {                               // a comma and a combining accent
+        const auto r = RunCalc({"--decimal-separator=" + refused, "1000", "1" + refused + "5", "1", "1"});
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(refused);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("vermada-calc: invalid decimal separator '", 0), 0u) << r.err;
+        EXPECT_FALSE(HasRawControls(r.err)) << testing::PrintToString(r.err);
+    }
+    for (const std::string taken : {",", ".", "x", "'", "\\", "\xc2\xa0", "\xd9\xab", "\xe2\x80\xa4",
+                                    "\xef\xbc\x8c", "\xf0\x9f\x98\x80", "\xf4\x8f\xbf\xbf"}) {
+        const auto r = RunCalc({"--decimal-separator=" + taken, "1000", "1" + taken + "5", "1", "1"});
+        EXPECT_EQ(r.out, "1015.00\n") << testing::PrintToString(taken) << r.err;
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+TEST(Output, EveryWriteFailureIsReportedWithItsReason)
+{
+    const std::string full = "No space left on device";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"--version"}, {"100000", "6", "30", "monthly"}, {"--batch"}}) {
+        const auto r = RunCalc(args, "1000\t12\t1\tyearly\n", "", {.out = "/dev/full"});
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.err, "vermada-calc: cannot write output: " + full + "\n") << args[0];
+    }
+    // with standard error gone too, the status alone tells
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"", "12", "1", "monthly"}, {"--bogus"}, {"1000", "0", "1", "1"}})
+        EXPECT_EQ(RunCalc(args, "", "", {.err = "/dev/full"}).status, 1) << args[0];
+
+    const auto unreadable = RunCalc({"--batch"}, "", "", {.in = "/"});
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err, "vermada-calc: cannot read input: Is a directory\n");
+}
+
+TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
+{
+    std::string batch, expected;
+    const struct {
+        std::string text, same;
+    } taken[] = {{"Monthly", "12"},      {"MONTHLY", "12"}, {" monthly", "12"},   {"monthly  ", "12"},
+                 {"Six Monthly", "2"},   {"TWICE monthly", "24"}, {" 12 ", "12"}, {" Daily ", "365"}};
+    for (const auto& t : taken) {
+        const auto r = RunCalc({"1000", "12", "1", t.text});
+        EXPECT_EQ(r.status, 0) << t.text << r.err;
+        EXPECT_EQ(r.out, RunCalc({"1000", "12", "1", t.same}).out) << t.text;
+        batch += "1000\t12\t1\t" + t.text + "\n";
+        expected += r.out;
+    }
+    const struct {
+        std::string text, shown;
+    } refused[] = {{"012", "012"},       {"0012", "0012"},
+                   {"+12", "+12"},       {"12.0", "12.0"},
+                   {"1e1", "1e1"},       {"0x0c", "0x0c"},
+                   {" ", " "},           {"six  monthly", "six  monthly"},
+                   {"sixmonthly", "sixmonthly"}, {"monthlyy", "monthlyy"},
+                   {"\xc2\xa0monthly", "\\xc2\\xa0monthly"}, {"monthly\x0b", "monthly\\x0b"}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(RunCalc({"1000", "12", "1", r.text}).status, 2) << r.text;
+        batch += "1000\t12\t1\t" + r.text + "\n";
+        expected += "\terror: unknown period \"" + r.shown + "\"\n";
+    }
+    EXPECT_EQ(RunCalc({"--batch"}, batch).out, expected);
 }
 
 std::string LocaleEnv(const vermada::testing_support::LocaleCase& c)
