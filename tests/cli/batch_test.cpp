@@ -91,7 +91,8 @@ TEST(BatchStream, ByteOrderMarkOnlyAtTheVeryStart)
     };
     for (const auto& c : cases)
         for (const std::size_t size : kChunkSizes)
-            EXPECT_EQ(Batch(c.input, size), c.output) << testing::PrintToString(c.input) << " in chunks of " << size;
+            EXPECT_EQ(Batch(c.input, size), c.output)
+                << testing::PrintToString(c.input) << " in chunks of " << size;
 }
 
 TEST(BatchStream, LinesLongerThanTheLimitGetAnErrorLineOfTheirOwn)

@@ -178,7 +178,8 @@ TEST(Options, DecimalSeparatorMustBeOneCharacterTheSyntaxLeavesFree)
          {"", "ab", ".,", "0", "5", "9", "+", "-", "e", "E", " ", "\t", "\x01", "\x1b", "\x1f", "\x7f",
           "\xc2\x80", "\xc2\x9f",                       // C1 controls
           "\x80", "\xbf", "\xc3", "\xe2\x82", "\xf0\x9f\x98", // continuation alone, cut short
-          "\xc0\xae", "\xc1\xbf", "\xe0\x80\xae", "\xe0\x9f\xbf", "\xf0\x80\x80\xae", "\xf0\x8f\xbf\xbf", // overlong
+          "\xc0\xae", "\xc1\xbf", "\xe0\x80\xae", "\xe0\x9f\xbf", // overlong
+          "\xf0\x80\x80\xae", "\xf0\x8f\xbf\xbf",
           "\xed\xa0\x80", "\xed\xbf\xbf",               // surrogates
           "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xf8\x88\x80\x80\x80", "\xfe", "\xff", // beyond U+10FFFF
           ",\xcc\x81"}) {                               // a comma and a combining accent
@@ -206,8 +207,8 @@ TEST(Output, EveryWriteFailureIsReportedWithItsReason)
         EXPECT_EQ(r.err, "vermada-calc: cannot write output: " + full + "\n") << args[0];
     }
     // with standard error gone too, the status alone tells
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"", "12", "1", "monthly"}, {"--bogus"}, {"1000", "0", "1", "1"}})
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"", "12", "1", "monthly"}, {"--bogus"}, {"1000", "0", "1", "1"}})
         EXPECT_EQ(RunCalc(args, "", "", {.err = "/dev/full"}).status, 1) << args[0];
 
     const auto unreadable = RunCalc({"--batch"}, "", "", {.in = "/"});
@@ -248,7 +249,8 @@ TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
 std::string LocaleEnv(const vermada::testing_support::LocaleCase& c)
 {
     std::string env;
-    for (const auto& [name, value] : {std::pair{"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}})
+    for (const auto& [name, value] :
+         {std::pair{"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}})
         if (value != nullptr)
             env += std::string(name) + "=" + Quote(value) + " ";
     return env;
@@ -258,8 +260,9 @@ TEST(DecimalSeparator, FollowsTheLocaleTable)
 {
     for (const auto& c : vermada::testing_support::kLocaleCases) {
         const std::string other = std::string(c.separator) == "," ? "." : ",";
-        const auto r = RunCalc({"--batch"}, "1000\t1" + std::string(c.separator) + "5\t1\t1\n1000\t1" + other + "5\t1\t1\n",
-                               LocaleEnv(c));
+        const std::string input =
+            "1000\t1" + std::string(c.separator) + "5\t1\t1\n" + "1000\t1" + other + "5\t1\t1\n";
+        const auto r = RunCalc({"--batch"}, input, LocaleEnv(c));
         EXPECT_EQ(r.out, "1015.00\n\tRate is invalid (enter digital value please).\n") << LocaleEnv(c);
     }
 }
@@ -285,7 +288,8 @@ TEST(DecimalSeparator, SameWhetherTheLocaleIsInstalledOrNot)
             EXPECT_EQ(RunCalc(refuses, "", env).err, "Rate is invalid (enter digital value please).\n") << env;
         }
         // the explicit option wins over the locale
-        const std::vector<std::string> explicitly = {"--decimal-separator=" + other, "1000", "1" + other + "5", "1", "1"};
+        const std::vector<std::string> explicitly = {"--decimal-separator=" + other, "1000", "1" + other + "5",
+                                                     "1", "1"};
         EXPECT_EQ(RunCalc(explicitly, "", "LOCPATH=" + Quote(dir) + " LC_ALL=" + name).out, "1015.00\n");
     }
     std::filesystem::remove_all(dir);

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QtTest>
 
+#include <utility>
+
 using vermada::testing_support::kLocaleCases;
 using vermada::testing_support::LocaleCase;
 
@@ -16,12 +18,19 @@ class DecimalSeparatorTest : public QObject, private vermada::testing_support::W
 
     static void setLocale(const LocaleCase& c)
     {
-        for (const auto& [name, value] : {std::pair{"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}})
-            value != nullptr ? qputenv(name, value) : qunsetenv(name);
+        for (const auto& [name, value] :
+             {std::pair{"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}}) {
+            if (value != nullptr)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
     }
     static QString describe(const LocaleCase& c)
     {
-        const auto show = [](const char* v) { return v != nullptr ? QString("\"%1\"").arg(v) : QString("unset"); };
+        const auto show = [](const char* v) {
+            return v != nullptr ? QString("\"%1\"").arg(v) : QString("unset");
+        };
         return QString("LC_ALL %1, LC_NUMERIC %2, LANG %3").arg(show(c.lcAll), show(c.lcNumeric), show(c.lang));
     }
     // The rate 1<separator>5 gives 1015.00; with the other one it is invalid.
@@ -38,13 +47,21 @@ class DecimalSeparatorTest : public QObject, private vermada::testing_support::W
     }
 
 private slots:
-    void init() { saved_ = {qgetenv("LC_ALL"), qgetenv("LC_NUMERIC"), qgetenv("LANG")}; }
+    void init()
+    {
+        saved_.clear();
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+            saved_.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    }
     void cleanup()
     {
         close();
-        setLocale({saved_[0].isNull() ? nullptr : saved_[0].constData(),
-                   saved_[1].isNull() ? nullptr : saved_[1].constData(),
-                   saved_[2].isNull() ? nullptr : saved_[2].constData(), nullptr});
+        for (const auto& s : saved_) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
     }
 
     void followsTheLocaleTable()
@@ -69,7 +86,12 @@ private slots:
     }
 
 private:
-    QList<QByteArray> saved_;
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    QList<Saved> saved_;
 };
 
 int main(int argc, char** argv)
