@@ -33,8 +33,9 @@ struct ScheduleOutcome {
 ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
                             int periodsPerYear, std::string_view decimalSeparator);
 
-// Instalments per year for a period caption ("monthly") or its number
-// ("12"); no result for anything else.
+// Instalments per year for a period caption ("monthly", in any letter
+// case) or its number ("12", no leading zeros), spaces around either
+// ignored; no result for anything else.
 std::optional<int> ParsePeriod(std::string_view text);
 
 } // namespace vermada::cli

@@ -170,12 +170,12 @@ std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, double r, d
     return schedule;
 }
 
-void WriteSchedule(const Schedule& schedule, std::ostream& out)
+void WriteSchedule(const Schedule& schedule, ByteSink& out)
 {
     const FpuModeGuard fpu; // for the amounts' text
     std::string text;
     const auto flush = [&text, &out] {
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.Write(text);
         text.clear();
     };
     const auto& widths = schedule.widths;

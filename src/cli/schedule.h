@@ -3,12 +3,13 @@
 // balance times the rate per instalment, exact, rounded to the cent, so the
 // balance ends at exactly 0 and the principal parts add up to the principal.
 
+#include "byte_stream.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <variant>
 
@@ -76,6 +77,6 @@ std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, double r, d
 
 // The second pass: header, rows and the total line, right-aligned columns
 // separated by spaces.
-void WriteSchedule(const Schedule& schedule, std::ostream& out);
+void WriteSchedule(const Schedule& schedule, ByteSink& out);
 
 } // namespace vermada::cli

@@ -3,6 +3,7 @@
 #include "calc/calculate_command.h"
 #include "design_font.h"
 #include "line_edit_field.h"
+#include "locale/decimal_separator.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -94,5 +95,5 @@ void TfrmVermada::changeEvent(QEvent* event)
 
 void TfrmVermada::readDecimalSeparator()
 {
-    decimalSeparator_ = QLocale::system().decimalPoint().toStdString();
+    decimalSeparator_ = vermada::locale::DecimalSeparator();
 }

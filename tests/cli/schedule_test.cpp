@@ -46,9 +46,12 @@ std::string Written(const std::variant<Schedule, Refusal>& table)
 {
     if (const auto* refusal = std::get_if<Refusal>(&table))
         return "refused: " + refusal->reason;
-    std::ostringstream out;
+    struct StringSink final : ByteSink {
+        std::string text;
+        void Write(std::string_view bytes) override { text += bytes; }
+    } out;
     WriteSchedule(std::get<Schedule>(table), out);
-    return out.str();
+    return out.text;
 }
 
 std::vector<std::string> Lines(const std::string& text)

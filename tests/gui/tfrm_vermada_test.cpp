@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "calc/periods.h"
+#include "locale/decimal_separator.h"
 #include "test_support.h"
 #include "tfrm_vermada.h"
 
@@ -195,7 +196,7 @@ private slots:
         QFETCH(QString, term);
         QFETCH(QString, option);
         QFETCH(QString, expected);
-        if (QLocale::system().decimalPoint() != QStringLiteral("."))
+        if (vermada::locale::DecimalSeparator() != ".")
             QSKIP("written with a decimal point");
         enter(principal, rate, term);
         QTest::mouseClick(control<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
@@ -367,8 +368,8 @@ private slots:
 
     void separatorFollowsTheSystemLocale()
     {
-        const QString separator = QLocale::system().decimalPoint();
-        if (qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_")))
+        const QString separator = QString::fromStdString(vermada::locale::DecimalSeparator());
+        if (qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_DE")))
             QCOMPARE(separator, QStringLiteral(","));
         const QString other = separator == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
         enter("1000", "1" + separator + "5", "1");
