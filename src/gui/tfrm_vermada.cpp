@@ -3,6 +3,7 @@
 #include "calc/calculate_command.h"
 #include "design_font.h"
 #include "line_edit_field.h"
+#include "ui_tfrm_vermada.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -10,9 +11,9 @@
 
 #include <exception>
 
-TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent)
+TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TfrmVermada>())
 {
-    setupUi(this);
+    ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
@@ -20,10 +21,12 @@ TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent)
     setFont(vermada::gui::DesignFont());
     // Auto-sized labels: their text decides their size, from their place.
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label != Label2)
+        if (label != ui_->Label2)
             label->adjustSize();
     readDecimalSeparator();
 }
+
+TfrmVermada::~TfrmVermada() = default;
 
 void TfrmVermada::setMessageBox(vermada::MessageBox* messages)
 {
@@ -36,15 +39,15 @@ void TfrmVermada::btnCalculateClick()
     const QRadioButton* option = checkedOption();
     const int periodsPerYear = option != nullptr ? option->property("Tag").toInt() : 0;
 
-    vermada::gui::LineEditField principal(edPrincipal), rate(edRate), term(edTerm);
+    vermada::gui::LineEditField principal(ui_->edPrincipal), rate(ui_->edRate), term(ui_->edTerm);
     try {
         const auto result = vermada::CalculateCommand({principal, rate, term}, periodsPerYear,
                                                       *messages_, decimalSeparator_);
         // No result means no figure: an earlier one would belong to other entries.
-        edResult->setText(result ? QString::fromStdString(*result) : QString());
+        ui_->edResult->setText(result ? QString::fromStdString(*result) : QString());
     } catch (const std::exception& error) {
         // Reported here so that no exception unwinds through Qt's frames.
-        edResult->clear();
+        ui_->edResult->clear();
         vermada::gui::ShowErrorReport(this, error.what());
     }
 }
