@@ -132,10 +132,10 @@ private slots:
 
     void fontAndCaptionsFit()
     {
+        // The program's own copy: gui_tests_without_system_fonts runs this
+        // where fontconfig knows no Liberation font at all.
         QCOMPARE(window->font().pixelSize(), 11);
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) &&
-            !QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
-            QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Liberation Sans"));
 
         for (QLabel* label : window->findChildren<QLabel*>()) {
             const QFontMetrics fm(label->font());
