@@ -396,6 +396,8 @@ private slots:
         QCOMPARE(vermada::gui::ApplicationTitle("/usr/bin/Vermada"), QStringLiteral("Vermada"));
         QCOMPARE(vermada::gui::ApplicationTitle("C:/Apps/VERMADA.EXE"), QStringLiteral("Vermada"));
         QCOMPARE(vermada::gui::ApplicationTitle("./LoanCalc.bin"), QStringLiteral("Loancalc"));
+        QCOMPARE(vermada::gui::ApplicationTitle("C:/Apps/Loan.Calc.exe"), QStringLiteral("Loan.calc")); // the last extension only
+        QCOMPARE(vermada::gui::ApplicationTitle("/opt/v1.2/Vermada"), QStringLiteral("Vermada"));       // dots of the folder
         QCOMPARE(vermada::gui::ApplicationTitle("/opt/vermada"), QStringLiteral("vermada")); // first as it is
         QCOMPARE(QApplication::applicationName(), QStringLiteral("gui_tests"));
     }
