@@ -3,6 +3,7 @@
 #include "calc/calculate_command.h"
 #include "design_font.h"
 #include "line_edit_field.h"
+#include "on_screen.h"
 #include "ui_tfrm_vermada.h"
 
 #include <QEvent>
@@ -17,7 +18,8 @@ TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
-    move(456, 246); // where it was designed to stand, not centred
+    move(456, 246); // where it was designed to stand, not centred,
+    vermada::gui::KeepWhollyOnScreen(this); // unless the screen is too small for that
     setFont(vermada::gui::DesignFont());
     // Auto-sized labels: their text decides their size, from their place.
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "calc/periods.h"
+#include "on_screen.h"
 #include "test_support.h"
 #include "tfrm_vermada.h"
 
@@ -128,6 +129,54 @@ private slots:
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
         QCOMPARE(focusName(), QStringLiteral("edPrincipal"));
+    }
+
+    // Run on screens of several sizes (tests/gui/CMakeLists.txt); where one
+    // gives VERMADA_EXPECTED_PLACE, that is where the frame must stand.
+    void standsWhollyOnTheScreen()
+    {
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const QByteArray where = QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
+                                     .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                     .arg(available.x()).arg(available.y()).arg(available.width())
+                                     .arg(available.height()).toLatin1();
+        QVERIFY2(available.contains(frame), where);
+        QVERIFY2(frame.contains(window->geometry()), where); // the frame, not only the client
+        // Moved back as little as needed: each axis stays at the design or
+        // touches the far edge of the area.
+        const QPoint designed(456, 246);
+        QVERIFY2(frame.x() == designed.x() || (frame.x() < designed.x() && frame.right() == available.right()), where);
+        QVERIFY2(frame.y() == designed.y() || (frame.y() < designed.y() && frame.bottom() == available.bottom()), where);
+        QCOMPARE(window->pos(), frame.topLeft());
+        const QString expected = qEnvironmentVariable("VERMADA_EXPECTED_PLACE");
+        if (!expected.isEmpty())
+            QCOMPARE(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y()), expected);
+    }
+
+    void placeFrameWithin_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        const QRect designed(456, 246, 256, 384);
+        QTest::newRow("fits") << designed << QRect(0, 0, 1280, 1024) << QPoint(456, 246);
+        QTest::newRow("fits exactly") << designed << QRect(0, 0, 712, 630) << QPoint(456, 246);
+        QTest::newRow("800x600: up only") << designed << QRect(0, 0, 800, 600) << QPoint(456, 216);
+        QTest::newRow("640x512: left and up") << designed << QRect(0, 0, 640, 512) << QPoint(384, 128);
+        QTest::newRow("panel on top, dock on the left") << designed << QRect(64, 32, 736, 568) << QPoint(456, 216);
+        QTest::newRow("area starts after the place") << designed << QRect(500, 300, 800, 700) << QPoint(500, 300);
+        QTest::newRow("second screen") << designed.translated(1280, 0) << QRect(1280, 0, 800, 600) << QPoint(1736, 216);
+        QTest::newRow("frame larger than the area: its top left stays") << designed << QRect(10, 20, 200, 300)
+                                                                        << QPoint(10, 20);
+    }
+
+    void placeFrameWithin()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(vermada::gui::PlaceFrameWithin(frame, available), expected);
     }
 
     void fontAndCaptionsFit()
