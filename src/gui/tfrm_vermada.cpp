@@ -4,6 +4,7 @@
 #include "design_font.h"
 #include "line_edit_field.h"
 #include "on_screen.h"
+#include "result_field.h"
 #include "ui_tfrm_vermada.h"
 
 #include <QEvent>
@@ -25,6 +26,7 @@ TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (label != ui_->Label2)
             label->adjustSize();
+    vermada::gui::KeepGreyedTextLegible(ui_->edResult);
     readDecimalSeparator();
 }
 
@@ -46,7 +48,7 @@ void TfrmVermada::btnCalculateClick()
         const auto result = vermada::CalculateCommand({principal, rate, term}, periodsPerYear,
                                                       *messages_, decimalSeparator_);
         // No result means no figure: an earlier one would belong to other entries.
-        ui_->edResult->setText(result ? QString::fromStdString(*result) : QString());
+        vermada::gui::ShowWhole(ui_->edResult, result ? QString::fromStdString(*result) : QString());
     } catch (const std::exception& error) {
         // Reported here so that no exception unwinds through Qt's frames.
         ui_->edResult->clear();
@@ -94,6 +96,8 @@ void TfrmVermada::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
+    else if (event->type() == QEvent::PaletteChange)
+        vermada::gui::KeepGreyedTextLegible(ui_->edResult); // a theme of other colours
     QWidget::changeEvent(event);
 }
 

@@ -3,22 +3,27 @@
 #include "application.h"
 #include "calc/periods.h"
 #include "on_screen.h"
+#include "result_field.h"
 #include "test_support.h"
 #include "tfrm_vermada.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -37,6 +42,47 @@ protected:
         return QObject::event(e);
     }
 };
+
+// The first and last columns within `area` where a pixel is not
+// `background`: where the text's ink is.
+QPair<int, int> InkColumns(const QImage& image, const QRect& area, QRgb background)
+{
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (image.pixel(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+QRgb MostCommonColour(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> count;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            ++count[image.pixel(x, y)];
+    return std::max_element(count.cbegin(), count.cend()).key();
+}
+
+// As a dark desktop theme sets it: light text on dark fields.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), grey(0x7f, 0x7f, 0x7f);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, window);
+    dark.setColor(QPalette::Base, base);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        dark.setColor(role, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, grey);
+    return dark;
+}
 
 } // namespace
 
@@ -251,6 +297,113 @@ private slots:
         press();
         QCOMPARE(result(), expected);
         QVERIFY(messages.shown.isEmpty());
+    }
+
+    void contrastRatio()
+    {
+        using vermada::gui::ContrastRatio;
+        QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(ContrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0);
+        QCOMPARE(qRound(ContrastRatio(QColor(0xbe, 0xbe, 0xbe), QColor(0xef, 0xef, 0xef)) * 100), 162);
+        QCOMPARE(qRound(ContrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)) * 100), 454);
+        QCOMPARE(qRound(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) * 100), 454);
+    }
+
+    void greyedResultIsLegible_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark theme") << true;
+    }
+
+    void greyedResultIsLegible()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        if (dark) {
+            QApplication::setPalette(DarkPalette()); // reaches the widgets through the event loop
+            QTRY_COMPARE(window->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
+        }
+        if (QLocale::system().decimalPoint() != QStringLiteral("."))
+            QSKIP("written with a decimal point");
+        enter("1000", "12", "1");
+        press();
+        QLineEdit* field = edit("edResult");
+        QCOMPARE(field->text(), QStringLiteral("1120.00"));
+        QVERIFY(!field->isEnabled());
+
+        using vermada::gui::ContrastRatio;
+        const QPalette palette = field->palette();
+        const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
+        const QColor base = palette.color(QPalette::Disabled, QPalette::Base);
+        QCOMPARE(base == DarkPalette().color(QPalette::Disabled, QPalette::Base), dark);
+        QVERIFY2(ContrastRatio(text, base) >= 4.5, qPrintable(text.name() + " on " + base.name()));
+        // Still greyed: weaker than the text of the fields one can edit.
+        QVERIFY(ContrastRatio(text, base) <
+                ContrastRatio(palette.color(QPalette::Active, QPalette::Text), palette.color(QPalette::Active, QPalette::Base)));
+
+        // And painted so: the field's background, and its strongest ink.
+        const QImage image = field->grab().toImage();
+        const QRect inside = field->rect().adjusted(3, 3, -3, -3);
+        const QRgb background = image.pixel(inside.right(), inside.center().y());
+        QCOMPARE(QColor(background), base);
+        double strongest = 1;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                strongest = std::max(strongest, ContrastRatio(QColor(image.pixel(x, y)), QColor(background)));
+        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+    }
+
+    void aWideResultIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("17 digits") << "10000000000000000" << "10500000000000000.03";
+        QTest::newRow("17 digits and a sign") << "-80000000000000000" << "-84000000000000000.24";
+    }
+
+    void aWideResultIsShownWhole()
+    {
+        QFETCH(QString, principal);
+        QFETCH(QString, expected);
+        if (QLocale::system().decimalPoint() != QStringLiteral("."))
+            QSKIP("written with a decimal point");
+        QLineEdit* field = edit("edResult");
+        // The width of the text's ink inside the frame: narrower than the
+        // whole text's when the field cut some of it off.
+        auto inkWidth = [field] {
+            const QImage image = field->grab().toImage();
+            const QRect inside = field->rect().adjusted(3, 3, -3, -3); // clear of the frame's shading
+            const QPair<int, int> ink = InkColumns(image, inside, MostCommonColour(image, inside));
+            return ink.second - ink.first + 1;
+        };
+        auto wholeInkWidth = [field](const QString& text) {
+            QImage image(1000, field->height(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(field->font());
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(10, field->height() - 6), text);
+            painter.end();
+            const QPair<int, int> ink = InkColumns(image, image.rect(), QColor(Qt::white).rgb());
+            return ink.second - ink.first + 1;
+        };
+
+        enter(principal, "5", "1");
+        press();
+        QCOMPARE(result(), expected);
+        QVERIFY(field->font().pixelSize() < 11);
+        QVERIFY(field->font().pixelSize() >= 8); // smaller, still legible
+        QCOMPARE(field->font().family(), window->font().family());
+        QVERIFY(qAbs(inkWidth() - wholeInkWidth(expected)) <= 1);
+
+        // The next result that fits has the window's font again.
+        enter("1000", "12", "1");
+        press();
+        QCOMPARE(result(), QStringLiteral("1120.00"));
+        QCOMPARE(field->font().pixelSize(), 11);
+        QVERIFY(qAbs(inkWidth() - wholeInkWidth(result())) <= 1);
     }
 
     void messagesComeInOrderAndFocusEndsInTheLastFailedField()
