@@ -4,6 +4,7 @@
 #include "design_font.h"
 #include "line_edit_field.h"
 #include "on_screen.h"
+#include "option_keys.h"
 #include "result_field.h"
 #include "ui_tfrm_vermada.h"
 
@@ -27,6 +28,11 @@ TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
         if (label != ui_->Label2)
             label->adjustSize();
     vermada::gui::KeepGreyedTextLegible(ui_->edResult);
+    // The options in the order they were created: yearly ... daily.
+    QList<QAbstractButton*> options;
+    for (QRadioButton* option : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        options << option;
+    vermada::gui::StepWithArrowKeys(options);
     readDecimalSeparator();
 }
 

@@ -491,6 +491,46 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("RadioButton3"));
     }
 
+    void arrowKeysStepThroughTheOptionsInOrder_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("scrambled"); // the options moved to other places
+        for (const bool scrambled : {false, true}) {
+            const char* how = scrambled ? " (scrambled)" : "";
+            QTest::addRow("Down%s", how) << Qt::Key_Down << 1 << scrambled;
+            QTest::addRow("Right%s", how) << Qt::Key_Right << 1 << scrambled;
+            QTest::addRow("Up%s", how) << Qt::Key_Up << -1 << scrambled;
+            QTest::addRow("Left%s", how) << Qt::Key_Left << -1 << scrambled;
+        }
+    }
+
+    void arrowKeysStepThroughTheOptionsInOrder()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, step);
+        QFETCH(bool, scrambled);
+        QList<QRadioButton*> options;
+        for (int i = 1; i <= 10; ++i)
+            options << control<QRadioButton>(("RadioButton" + QByteArray::number(i)).constData());
+        if (scrambled) // daily first, yearly last, in one column
+            for (int i = 0; i < 10; ++i)
+                options[i]->move(24, 168 + 11 * (9 - i));
+        for (int from = 0; from < 10; ++from) {
+            const int to = (from + step + 10) % 10;
+            QTest::mouseClick(options[from], Qt::LeftButton);
+            QCOMPARE(focusName(), options[from]->objectName());
+            keyOnFocus(key);
+            QCOMPARE(focusName(), options[to]->objectName());
+            for (int i = 0; i < 10; ++i)
+                QCOMPARE(options[i]->isChecked(), i == to);
+            // still the group's only tab stop
+            edit("edTerm")->setFocus();
+            keyOnFocus(Qt::Key_Tab);
+            QCOMPARE(focusName(), options[to]->objectName());
+        }
+    }
+
     void enterAndEscapeDoNotPressTheButton()
     {
         enter("1000", "12", "1");
