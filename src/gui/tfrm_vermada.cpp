@@ -1,5 +1,6 @@
 #include "tfrm_vermada.h"
 
+#include "accessibility.h"
 #include "calc/calculate_command.h"
 #include "design_font.h"
 #include "line_edit_field.h"
@@ -16,7 +17,9 @@
 
 TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TfrmVermada>())
 {
+    vermada::gui::InstallAccessibleInterfaces();
     ui_->setupUi(this);
+    vermada::gui::RenewAccessibleInterface(ui_->edResult); // now read-only
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);

@@ -8,6 +8,7 @@
 #include "tfrm_vermada.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
@@ -265,6 +266,45 @@ private slots:
         for (QRadioButton* option : window->findChildren<QRadioButton*>())
             QCOMPARE(option->accessibleName(), option->text());
         QCOMPARE(control<QPushButton>("btnCalculate")->accessibleName(), QStringLiteral("Calculate Instalment"));
+    }
+
+    // What a screen reader is told (over AT-SPI: the Window role is a
+    // "frame", EditableText a "text").
+    void screenReadersLearnRolesUnitsAndStates()
+    {
+        auto face = [](QObject* o) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+            if (i == nullptr)
+                qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+            return i;
+        };
+        QAccessibleInterface* top = face(window.get());
+        QCOMPARE(top->role(), QAccessible::Window);
+        QCOMPARE(top->text(QAccessible::Name), QStringLiteral("Zorvan Loan Repayment Calculator"));
+        QCOMPARE(top->childCount(), window->findChildren<QWidget*>().size());
+
+        QVERIFY(face(edit("edRate"))->text(QAccessible::Description).contains(QStringLiteral("%")));
+        QVERIFY(face(edit("edTerm"))->text(QAccessible::Description).contains(QStringLiteral("years")));
+        for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+            QCOMPARE(face(option)->role(), QAccessible::RadioButton);
+            QVERIFY2(face(option)->text(QAccessible::Description).contains(QStringLiteral("Instalment Period")),
+                     qPrintable(option->objectName()));
+        }
+
+        for (const char* name : {"edPrincipal", "edRate", "edTerm"}) {
+            const QAccessible::State state = face(edit(name))->state();
+            QVERIFY2(state.editable && !state.readOnly && !state.disabled, name);
+        }
+        enter("1000", "12", "1");
+        press();
+        QAccessibleInterface* field = face(edit("edResult"));
+        const QAccessible::State state = field->state();
+        QVERIFY(!state.editable);
+        QVERIFY(state.readOnly);
+        QVERIFY(state.disabled);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Instalment"));
+        QVERIFY(field->textInterface() != nullptr);
+        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), result());
     }
 
     void results_data()
