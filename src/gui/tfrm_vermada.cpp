@@ -53,9 +53,12 @@ void TfrmVermada::btnCalculateClick()
     const int periodsPerYear = option != nullptr ? option->property("Tag").toInt() : 0;
 
     vermada::gui::LineEditField principal(ui_->edPrincipal), rate(ui_->edRate), term(ui_->edTerm);
+    // The run's own copy: a locale change while a message box is up would
+    // reassign the window's under the records that read the entries.
+    const std::string separator = decimalSeparator_;
     try {
         const auto result = vermada::CalculateCommand({principal, rate, term}, periodsPerYear,
-                                                      *messages_, decimalSeparator_);
+                                                      *messages_, separator);
         // No result means no figure: an earlier one would belong to other entries.
         vermada::gui::ShowWhole(ui_->edResult, result ? QString::fromStdString(*result) : QString());
     } catch (const std::exception& error) {
