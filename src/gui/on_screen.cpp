@@ -43,8 +43,9 @@ protected:
         case QEvent::WindowActivate:
             // The decoration has come: place again from where the frame was
             // put, not from where the window stands, which may be a window
-            // manager's passing state.
-            if (placed_ && Margins() != margins_)
+            // manager's passing state.  Once only: later the user may have
+            // moved it.
+            if (placed_ && !decorated_ && Margins() != margins_)
                 Place(placedAt_);
             break;
         default:
@@ -69,6 +70,7 @@ private:
     {
         placed_ = true;
         margins_ = Margins();
+        decorated_ = !margins_.isNull();
         const QRect frame(corner, window_->size().grownBy(margins_));
         const QScreen* screen = QGuiApplication::screenAt(corner);
         if (screen == nullptr)
@@ -80,6 +82,7 @@ private:
 
     QWidget* window_;
     bool placed_ = false;
+    bool decorated_ = false;
     QMargins margins_;
     QPoint placedAt_;
 };

@@ -13,8 +13,8 @@ namespace vermada::gui {
 QPoint PlaceFrameWithin(const QRect& frame, const QRect& available);
 
 // Keeps `window` wholly on its screen when it is shown, and again when its
-// frame changes size (a window manager adds its decoration only once the
-// window is mapped).  Moves by the user are left alone.
+// decoration becomes known (a window manager adds it only once the window
+// is mapped).  Moves by the user are left alone.
 void KeepWhollyOnScreen(QWidget* window);
 
 } // namespace vermada::gui
