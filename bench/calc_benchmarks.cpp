@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 void CalculateAndFormat(benchmark::State& state, double rate, double term, int perYear)
@@ -29,5 +31,18 @@ BENCHMARK_CAPTURE(Convert, short_integer, "100000");
 BENCHMARK_CAPTURE(Convert, decimal, "6.125");
 BENCHMARK_CAPTURE(Convert, long_with_exponent, "  1234567.891234e-3 ");
 BENCHMARK_CAPTURE(Convert, large_power_of_ten, "1e-600");
+
+// A megabyte of one digit: zeros stay exact, ones overflow after 4933
+// digits; both must cost time in proportion to the length alone.
+void ConvertMegabyte(benchmark::State& state, char digit)
+{
+    const std::string text(1 << 20, digit);
+    for (auto _ : state) {
+        auto v = vermada::TextToNumber(text, ".");
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK_CAPTURE(ConvertMegabyte, zeros, '0');
+BENCHMARK_CAPTURE(ConvertMegabyte, ones, '1');
 
 } // namespace

@@ -61,7 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     ch = '.';
         // The claim is one correctly rounded extended step: compare all 64
         // bits of it, not a double's 53.
-        const long double reference = strtold_l(copy.c_str(), nullptr, c);
+        // strtold does not read every form the syntax has ("." alone): only
+        // a text it reads up to its trailing spaces is a reference.
+        char* end = nullptr;
+        const long double reference = strtold_l(copy.c_str(), &end, c);
+        if (copy.find_first_not_of(' ', static_cast<std::size_t>(end - copy.c_str())) != std::string::npos)
+            return 0;
         std::uint64_t significand;
         std::uint16_t signExponent;
         std::memcpy(&significand, &reference, sizeof significand);

@@ -5,11 +5,14 @@
 
 namespace vermada {
 
-std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerYear,
-                                            MessageBox& messages,
-                                            std::string_view decimalSeparator)
+LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageBox& messages,
+                             std::string_view decimalSeparator)
 {
     const FpuModeGuard fpu;
+    // The caller's separator may change while a message is shown (a locale
+    // change during the box's modal loop): the run keeps the one it began with.
+    const std::string separator(decimalSeparator);
+    decimalSeparator = separator;
 
     TIntVal principal(messages, decimalSeparator);
     principal.ReadField("Principal", entries.principal);
@@ -21,10 +24,18 @@ std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerY
     TFloatVal term(messages, decimalSeparator);
     term.ReadField("Term of Loan", entries.term);
 
-    const auto cents = CalculateInstalment(principal.IntValue, rate.Value, term.Value, periodsPerYear);
-    if (!cents)
+    return {principal.IntValue, rate.Value, term.Value,
+            CalculateInstalment(principal.IntValue, rate.Value, term.Value, periodsPerYear)};
+}
+
+std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerYear,
+                                            MessageBox& messages,
+                                            std::string_view decimalSeparator)
+{
+    const auto reading = ReadAndCalculate(entries, periodsPerYear, messages, decimalSeparator);
+    if (!reading.instalment)
         return std::nullopt;
-    return FormatInstalment(*cents);
+    return FormatInstalment(*reading.instalment);
 }
 
 } // namespace vermada

@@ -4,6 +4,7 @@
 
 #include "entry_values.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,20 @@ struct LoanEntries {
     EntryField& rate;
     EntryField& term;
 };
+
+// What one run read, after the checks and their messages, and the
+// instalment in cents, or no instalment when the arithmetic faults.
+struct LoanReading {
+    std::int64_t principal; // whole units
+    double rate;            // fraction per year
+    double term;            // years
+    std::optional<std::int64_t> instalment;
+};
+
+// Reads the entries and calculates as CalculateCommand does, and throws as
+// it does.
+LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageBox& messages,
+                             std::string_view decimalSeparator);
 
 // The result text, or no result when the arithmetic faults (the caller
 // then shows no figure).  Entry messages go to `messages` in the order

@@ -240,6 +240,28 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
         return a.IsZero() || b.IsZero() ? kDefaultNaN : Infinity(negative);
     if (a.IsZero() || b.IsZero())
         return Zero(negative);
+    // Normal operands and a normal product, the case of every repeated
+    // squaring: round the 128-bit product directly.
+    const int fa = a.SignExponent() & kMaxField, fb = b.SignExponent() & kMaxField;
+    if (fa != 0 && fb != 0) {
+        const U128 p = wide::Mul64(a.Significand(), b.Significand());
+        const bool top = (wide::High(p) >> 63) != 0;
+        const std::uint64_t low = wide::Low(p);
+        std::uint64_t kept = top ? wide::High(p) : (wide::High(p) << 1) | (low >> 63);
+        const std::uint64_t below = top ? low : low << 1; // the bits under the last place
+        int field = fa + fb - kBias + (top ? 1 : 0);
+        if (field >= 1 && field < kMaxField) {
+            if ((below >> 63) != 0 && ((below << 1) != 0 || (kept & 1) != 0)) {
+                if (++kept == 0) {
+                    kept = kIntegerBit;
+                    ++field;
+                }
+            }
+            if (field >= kMaxField)
+                return Infinity(negative);
+            return SoftExtended::FromBits(static_cast<std::uint16_t>(SignOf(negative) | field), kept);
+        }
+    }
     const Unpacked x = Unpack(a), y = Unpack(b);
     return Pack(negative, x.exponent + y.exponent, wide::Mul64(x.significand, y.significand), false);
 }
@@ -266,9 +288,16 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
     if (top)
         dividend -= y.significand;
     const auto [q1, r1] = wide::DivRem(dividend, 0, y.significand);
-    const auto [q2, r2] = wide::DivRem(r1 >> 62, r1 << 2, y.significand);
+    // Two more quotient bits, 4 × r1 / d < 4, by comparison.
+    const U128 d = y.significand;
+    U128 r = U128(r1) << 2;
+    std::uint64_t q2 = 0;
+    for (int step = 0; step < 3 && r >= d; ++step) {
+        r -= d;
+        ++q2;
+    }
     const U128 quotient = (U128(top ? 1 : 0) << 66) | (U128(q1) << 2) | U128(q2);
-    return Pack(negative, x.exponent - y.exponent - 66, quotient, r2 != 0);
+    return Pack(negative, x.exponent - y.exponent - 66, quotient, !wide::IsZero(r));
 }
 
 int SoftExtended::Compare(SoftExtended a, SoftExtended b)

@@ -22,8 +22,16 @@ inline constexpr U128 Mul64(std::uint64_t a, std::uint64_t b) { return U128{a} *
 // (hi · 2^64 + lo) / d and its remainder; needs hi < d.
 inline std::pair<std::uint64_t, std::uint64_t> DivRem(std::uint64_t hi, std::uint64_t lo, std::uint64_t d)
 {
+#if defined(__x86_64__)
+    // The processor's own 128 / 64 division; hi < d keeps the quotient in
+    // 64 bits, which the instruction needs.
+    std::uint64_t quotient, remainder;
+    __asm__("divq %[d]" : "=a"(quotient), "=d"(remainder) : [d] "rm"(d), "a"(lo), "d"(hi));
+    return {quotient, remainder};
+#else
     const U128 n = Make(hi, lo);
     return {static_cast<std::uint64_t>(n / d), static_cast<std::uint64_t>(n % d)};
+#endif
 }
 
 #else

@@ -1,39 +1,17 @@
 #include "batch.h"
 
+#include "escape.h"
+#include "line_splitter.h"
 #include "loan_run.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
 
 namespace vermada::cli {
 namespace {
 
 constexpr std::size_t kFields = 4;
 constexpr std::size_t kFlushAt = 1 << 16;
-
-// Echoes user text in an error line without breaking the line's columns.
-void AppendEscaped(std::string& out, std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u >= 0x7f || c == '\\') {
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-}
-
-void Write(std::FILE* out, const std::string& text)
-{
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out) != text.size())
-        throw std::runtime_error(std::string("cannot write output: ") + std::strerror(errno));
-}
+constexpr std::size_t kReadSize = 1 << 16;
 
 } // namespace
 
@@ -80,41 +58,33 @@ bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::st
     return outcome.Clean();
 }
 
-bool RunBatch(std::FILE* in, std::FILE* out, std::string_view decimalSeparator)
+bool RunBatch(ByteSource& in, ByteSink& out, std::string_view decimalSeparator)
 {
     bool allClean = true;
     std::string output;
-    std::string pending; // a line split across reads
-    std::array<char, 1 << 16> buffer;
-    for (;;) {
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
-        if (got == 0) {
-            if (std::ferror(in))
-                throw std::runtime_error(std::string("cannot read input: ") + std::strerror(errno));
-            break;
+    LineSplitter lines;
+    const auto answer = [&](const LineSplitter::Line& line) {
+        if (line.tooLong) {
+            output += "\terror: line longer than 1 MiB (1048576 bytes), skipped\n";
+            allClean = false;
+        } else {
+            allClean = BatchLine(line.text, decimalSeparator, output) && allClean;
         }
-        std::string_view chunk(buffer.data(), got);
-        for (std::size_t nl; (nl = chunk.find('\n')) != std::string_view::npos;) {
-            std::string_view line = chunk.substr(0, nl);
-            if (!pending.empty()) {
-                pending += line;
-                line = pending;
-            }
-            allClean = BatchLine(line, decimalSeparator, output) && allClean;
-            pending.clear();
-            chunk.remove_prefix(nl + 1);
-            if (output.size() >= kFlushAt) {
-                Write(out, output);
-                output.clear();
-            }
+        if (output.size() >= kFlushAt) {
+            out.Write(output);
+            output.clear();
         }
-        pending += chunk;
+    };
+    std::array<char, kReadSize> buffer;
+    while (const std::size_t got = in.Read(buffer.data(), buffer.size())) {
+        lines.Feed({buffer.data(), got}, answer);
+        if (!output.empty()) {
+            out.Write(output);
+            output.clear();
+        }
     }
-    if (!pending.empty())
-        allClean = BatchLine(pending, decimalSeparator, output) && allClean;
-    Write(out, output);
-    if (std::fflush(out) != 0)
-        throw std::runtime_error(std::string("cannot write output: ") + std::strerror(errno));
+    lines.Finish(answer);
+    out.Write(output);
     return allClean;
 }
 

@@ -2,7 +2,8 @@
 // Batch mode: one loan per input line, PRINCIPAL<TAB>RATE<TAB>TERM<TAB>PERIOD,
 // one output line per input line.
 
-#include <cstdio>
+#include "byte_stream.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,10 @@ namespace vermada::cli {
 // message.
 bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out);
 
-// Streams `in` to `out` line by line; true when every line was clean.
-// Throws std::runtime_error when reading or writing fails.
-bool RunBatch(std::FILE* in, std::FILE* out, std::string_view decimalSeparator);
+// Answers `in` line by line on `out`; the answers to every complete line
+// are written before `in` is read again, and the first end of input ends
+// the batch.  True when every line was clean.  Throws std::runtime_error
+// when reading or writing fails.
+bool RunBatch(ByteSource& in, ByteSink& out, std::string_view decimalSeparator);
 
 } // namespace vermada::cli

@@ -2,6 +2,8 @@
 
 #include "calc/calculate_command.h"
 #include "calc/errors.h"
+#include "calc/extended.h"
+#include "calc/instalment.h"
 #include "calc/periods.h"
 
 #include <charconv>
@@ -28,6 +30,18 @@ private:
     std::vector<std::string>& into_;
 };
 
+// ASCII letters only: a caption has no others, and bytes beyond ASCII stay exact.
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
 } // namespace
 
 LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::string_view term,
@@ -45,9 +59,46 @@ LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::stri
     return outcome;
 }
 
+ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
+                            int periodsPerYear, std::string_view decimalSeparator)
+{
+    ScheduleOutcome outcome{{}, Refusal{}};
+    TextField principalField(principal), rateField(rate), termField(term);
+    CollectedMessages messages(outcome.messages);
+    std::optional<LoanReading> reading;
+    try {
+        reading = ReadAndCalculate({principalField, rateField, termField}, periodsPerYear, messages,
+                                   decimalSeparator);
+    } catch (const FloatingPointError& e) {
+        outcome.messages.push_back(ErrorReportText(e.what()));
+    }
+    if (!outcome.messages.empty()) {
+        outcome.table = Refusal{"an entry has a message"};
+        return outcome;
+    }
+
+    std::optional<InstalmentBasis> basis;
+    {
+        const FpuModeGuard fpu;
+        basis = BasisOfInstalment(reading->rate, reading->term, periodsPerYear);
+    }
+    if (!reading->instalment || !basis) {
+        outcome.table = Refusal{"the loan has no instalment"};
+        return outcome;
+    }
+    outcome.table = MakeSchedule(reading->principal, basis->ratePerInstalment, basis->instalments,
+                                 *reading->instalment);
+    return outcome;
+}
+
 std::optional<int> ParsePeriod(std::string_view text)
 {
-    if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+
+    if (text.front() >= '0' && text.front() <= '9') {
         int number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         // exactly the plain decimal: no leading zeros, nothing after it
@@ -59,7 +110,7 @@ std::optional<int> ParsePeriod(std::string_view text)
         return std::nullopt;
     }
     for (const auto& period : kPeriods)
-        if (text == period.caption)
+        if (EqualIgnoringCase(text, period.caption))
             return period.perYear;
     return std::nullopt;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The Calculate command over plain texts, as the command line runs it.
 
+#include "schedule.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vermada::cli {
@@ -20,8 +23,19 @@ struct LoanOutcome {
 LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::string_view term,
                     int periodsPerYear, std::string_view decimalSeparator);
 
-// Instalments per year for a period caption ("monthly") or its number
-// ("12"); no result for anything else.
+struct ScheduleOutcome {
+    std::vector<std::string> messages; // as in LoanOutcome
+    std::variant<Schedule, Refusal> table;
+};
+
+// The same reading and checks as RunLoan, then the repayment table; a loan
+// with any message gets none.
+ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
+                            int periodsPerYear, std::string_view decimalSeparator);
+
+// Instalments per year for a period caption ("monthly", in any letter
+// case) or its number ("12", no leading zeros), spaces around either
+// ignored; no result for anything else.
 std::optional<int> ParsePeriod(std::string_view text);
 
 } // namespace vermada::cli

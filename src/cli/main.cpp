@@ -2,15 +2,17 @@
 // batches.
 
 #include "batch.h"
-#include "decimal_separator.h"
+#include "command_line.h"
+#include "escape.h"
+#include "fd_stream.h"
 #include "loan_run.h"
+#include "locale/decimal_separator.h"
 
-#include <cstdio>
 #include <exception>
-#include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -21,87 +23,122 @@ constexpr int kUsageError = 2;
 
 constexpr std::string_view kUsage =
     "Usage: vermada-calc [--decimal-separator=C] PRINCIPAL RATE TERM PERIOD\n"
+    "       vermada-calc [--decimal-separator=C] --schedule PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --batch\n"
+    "       vermada-calc --help | --version\n"
     "\n"
     "Prints the level instalment of an annuity loan, rounded up to a whole cent.\n"
     "  PRINCIPAL  amount borrowed, in whole currency units\n"
     "  RATE       nominal annual interest rate, in percent\n"
     "  TERM       term of the loan, in years\n"
     "  PERIOD     yearly, six monthly, four monthly, quarterly, bimonthly, monthly,\n"
-    "             twice monthly, fortnightly, weekly, daily, or its number of\n"
-    "             instalments per year: 1, 2, 3, 4, 6, 12, 24, 26, 52, 365\n"
+    "             twice monthly, fortnightly, weekly, daily (any letter case), or\n"
+    "             its number of instalments per year: 1, 2, 3, 4, 6, 12, 24, 26,\n"
+    "             52, 365\n"
     "\n"
     "  --batch    read PRINCIPAL<TAB>RATE<TAB>TERM<TAB>PERIOD lines from standard\n"
-    "             input; write one line per input line: the result (empty when\n"
-    "             there is none), then a TAB before each message\n"
+    "             input; write one line per input line as soon as it is read:\n"
+    "             the result (empty when there is none), then a TAB before each\n"
+    "             message\n"
+    "  --schedule print the repayment table instead: a header line, one row per\n"
+    "             instalment (number, payment, interest, principal, balance),\n"
+    "             then the totals; exact to the cent, ending at 0.00. A loan\n"
+    "             without a table (a message, no instalment, a number of\n"
+    "             instalments that is not whole or above 100000) gets a reason\n"
+    "             on standard error and no rows\n"
     "  --decimal-separator=C\n"
-    "             decimal separator of the entries (default: the locale's)\n"
-    "  --help     show this text\n"
+    "             decimal separator of the entries; by default \",\" when the\n"
+    "             locale (LC_ALL, LC_NUMERIC, LANG) writes a decimal comma,\n"
+    "             otherwise \".\"\n"
+    "  -h, --help show this text\n"
+    "  --version  show the version\n"
+    "  --         end of options: what follows are entries\n"
     "\n"
-    "Exit status: 0 when every loan has a result and no message, 1 otherwise,\n"
-    "2 for a usage error.\n";
+    "Exit status: 0 when every loan has a result and no message, 1 otherwise\n"
+    "or when input or output fails, 2 for a usage error.\n"
+    "\n"
+    "Example: vermada-calc --schedule 100000 6 30 monthly\n"
+    "  360 rows, the last payment 590.13, total interest 115832.17.\n";
 
-int UsageError(std::string_view problem)
+void Print(int fd, std::string_view text) { vermada::cli::WriteAll(fd, text); }
+
+int ReportUsageError(std::string_view problem)
 {
-    std::cerr << "vermada-calc: " << problem << "\n"
-              << "Try 'vermada-calc --help' for more information.\n";
+    Print(STDERR_FILENO, "vermada-calc: " + std::string(problem) +
+                             "\nTry 'vermada-calc --help' for more information.\n");
     return kUsageError;
 }
 
-int RunSingle(const std::vector<std::string>& args, const std::string& separator)
+int RunSingle(const std::vector<std::string>& entries, const std::string& separator)
 {
-    const auto periodsPerYear = vermada::cli::ParsePeriod(args[3]);
+    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
     if (!periodsPerYear)
-        return UsageError("unknown period '" + args[3] + "'");
-    const auto outcome = vermada::cli::RunLoan(args[0], args[1], args[2], *periodsPerYear, separator);
+        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
+    const auto outcome = vermada::cli::RunLoan(entries[0], entries[1], entries[2], *periodsPerYear, separator);
+    std::string messages;
     for (const auto& message : outcome.messages)
-        std::cerr << message << '\n';
+        messages += message + '\n';
+    // The batch shows this as an empty line; alone it would be silence.
+    if (!outcome.result && outcome.messages.empty())
+        messages += "vermada-calc: no result: the instalment cannot be calculated from these entries\n";
+    Print(STDERR_FILENO, messages);
     if (outcome.result)
-        std::cout << *outcome.result << '\n';
-    std::cout.flush();
-    if (!std::cout)
-        throw std::runtime_error("cannot write output");
+        Print(STDOUT_FILENO, *outcome.result + '\n');
     return outcome.Clean() ? kClean : kNotClean;
+}
+
+int RunSchedule(const std::vector<std::string>& entries, const std::string& separator)
+{
+    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
+    if (!periodsPerYear)
+        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
+    const auto outcome = vermada::cli::RunSchedule(entries[0], entries[1], entries[2], *periodsPerYear, separator);
+    std::string messages;
+    for (const auto& message : outcome.messages)
+        messages += message + '\n';
+    if (const auto* refusal = std::get_if<vermada::cli::Refusal>(&outcome.table)) {
+        Print(STDERR_FILENO, messages + "no repayment table: " + refusal->reason + '\n');
+        return kNotClean;
+    }
+    Print(STDERR_FILENO, messages);
+    vermada::cli::FdSink out(STDOUT_FILENO);
+    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), out);
+    return kClean;
 }
 
 int Main(int argc, char** argv)
 {
-    bool batch = false;
-    std::optional<std::string> separator;
-    std::vector<std::string> positional;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        constexpr std::string_view kSeparatorOption = "--decimal-separator=";
-        // Anything else, "-5" or "--5" too, is an entry: the engine judges it.
-        if (optionsEnded) {
-            positional.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help") {
-            std::cout << kUsage;
-            return kClean;
-        } else if (arg == "--batch") {
-            batch = true;
-        } else if (arg.starts_with(kSeparatorOption)) {
-            separator = arg.substr(kSeparatorOption.size());
-            if (!vermada::cli::IsOneCharacter(*separator))
-                return UsageError("--decimal-separator takes exactly one character");
-        } else {
-            positional.push_back(arg);
-        }
+    using vermada::cli::Invocation;
+    const auto parsed = vermada::cli::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<vermada::cli::UsageError>(&parsed))
+        return ReportUsageError(error->problem);
+    const Invocation& invocation = std::get<Invocation>(parsed);
+    switch (invocation.show) {
+    case Invocation::Show::Help:
+        Print(STDOUT_FILENO, kUsage);
+        return kClean;
+    case Invocation::Show::Version:
+        Print(STDOUT_FILENO, "vermada-calc " VERMADA_VERSION "\n");
+        return kClean;
+    case Invocation::Show::Nothing:
+        break;
     }
-    const std::string decimalSeparator = separator ? *separator : vermada::cli::LocaleDecimalSeparator();
 
-    if (batch) {
-        if (!positional.empty())
-            return UsageError("--batch reads its loans from standard input and takes no entries");
-        return vermada::cli::RunBatch(stdin, stdout, decimalSeparator) ? kClean : kNotClean;
+    const std::string separator = invocation.decimalSeparator.value_or(vermada::locale::DecimalSeparator());
+    const auto& entries = invocation.entries;
+    if (invocation.batch && invocation.schedule)
+        return ReportUsageError("--schedule and --batch cannot be combined");
+    if (invocation.batch) {
+        if (!entries.empty())
+            return ReportUsageError("--batch reads its loans from standard input and takes no entries");
+        vermada::cli::FdSource in(STDIN_FILENO);
+        vermada::cli::FdSink out(STDOUT_FILENO);
+        return vermada::cli::RunBatch(in, out, separator) ? kClean : kNotClean;
     }
-    if (positional.size() != 4)
-        return UsageError("expected PRINCIPAL RATE TERM PERIOD, got " + std::to_string(positional.size()) +
-                          " argument" + (positional.size() == 1 ? "" : "s"));
-    return RunSingle(positional, decimalSeparator);
+    if (entries.size() != 4)
+        return ReportUsageError("expected PRINCIPAL RATE TERM PERIOD, got " + std::to_string(entries.size()) +
+                                " argument" + (entries.size() == 1 ? "" : "s"));
+    return invocation.schedule ? RunSchedule(entries, separator) : RunSingle(entries, separator);
 }
 
 } // namespace
@@ -111,7 +148,11 @@ int main(int argc, char** argv)
     try {
         return Main(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr << "vermada-calc: " << e.what() << '\n';
+        try {
+            Print(STDERR_FILENO, std::string("vermada-calc: ") + e.what() + '\n');
+        } catch (const std::exception&) {
+            // standard error is gone too: the status alone tells
+        }
         return kNotClean;
     }
 }

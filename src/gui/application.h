@@ -5,7 +5,7 @@
 
 namespace vermada::gui {
 
-// The executable's file name without extension, first character as it is,
+// The executable's file name without its last extension, first character as it is,
 // the rest in lower case.
 QString ApplicationTitle(const QString& executablePath);
 

@@ -1,8 +1,14 @@
 #include "tfrm_vermada.h"
 
+#include "accessibility.h"
 #include "calc/calculate_command.h"
 #include "design_font.h"
 #include "line_edit_field.h"
+#include "locale/decimal_separator.h"
+#include "on_screen.h"
+#include "option_keys.h"
+#include "result_field.h"
+#include "ui_tfrm_vermada.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -10,20 +16,31 @@
 
 #include <exception>
 
-TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent)
+TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TfrmVermada>())
 {
-    setupUi(this);
+    vermada::gui::InstallAccessibleInterfaces();
+    ui_->setupUi(this);
+    vermada::gui::RenewAccessibleInterface(ui_->edResult); // now read-only
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
-    move(456, 246); // where it was designed to stand, not centred
+    move(456, 246); // where it was designed to stand, not centred,
+    vermada::gui::KeepWhollyOnScreen(this); // unless the screen is too small for that
     setFont(vermada::gui::DesignFont());
     // Auto-sized labels: their text decides their size, from their place.
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label != Label2)
+        if (label != ui_->Label2)
             label->adjustSize();
+    vermada::gui::KeepGreyedTextLegible(ui_->edResult);
+    // The options in the order they were created: yearly ... daily.
+    QList<QAbstractButton*> options;
+    for (QRadioButton* option : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        options << option;
+    vermada::gui::StepWithArrowKeys(options);
     readDecimalSeparator();
 }
+
+TfrmVermada::~TfrmVermada() = default;
 
 void TfrmVermada::setMessageBox(vermada::MessageBox* messages)
 {
@@ -36,15 +53,16 @@ void TfrmVermada::btnCalculateClick()
     const QRadioButton* option = checkedOption();
     const int periodsPerYear = option != nullptr ? option->property("Tag").toInt() : 0;
 
-    vermada::gui::LineEditField principal(edPrincipal), rate(edRate), term(edTerm);
+    vermada::gui::LineEditField principal(ui_->edPrincipal), rate(ui_->edRate), term(ui_->edTerm);
     try {
+        // The command keeps its own copy of the separator for the run.
         const auto result = vermada::CalculateCommand({principal, rate, term}, periodsPerYear,
                                                       *messages_, decimalSeparator_);
         // No result means no figure: an earlier one would belong to other entries.
-        edResult->setText(result ? QString::fromStdString(*result) : QString());
+        vermada::gui::ShowWhole(ui_->edResult, result ? QString::fromStdString(*result) : QString());
     } catch (const std::exception& error) {
         // Reported here so that no exception unwinds through Qt's frames.
-        edResult->clear();
+        ui_->edResult->clear();
         vermada::gui::ShowErrorReport(this, error.what());
     }
 }
@@ -89,10 +107,12 @@ void TfrmVermada::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
+    else if (event->type() == QEvent::PaletteChange)
+        vermada::gui::KeepGreyedTextLegible(ui_->edResult); // a theme of other colours
     QWidget::changeEvent(event);
 }
 
 void TfrmVermada::readDecimalSeparator()
 {
-    decimalSeparator_ = QLocale::system().decimalPoint().toStdString();
+    decimalSeparator_ = vermada::locale::DecimalSeparator();
 }

@@ -97,6 +97,33 @@ TEST(CalculateCommand, RunsUnderItsFpuGuard)
 }
 #endif
 
+// A message box that changes the caller's separator while it is shown, as
+// a locale change during its modal loop does.
+class SeparatorChangingMessages final : public MessageBox {
+public:
+    SeparatorChangingMessages(std::string& separator, Log& log) : separator_(separator), log_(log) {}
+    void ShowMessage(const std::string& text) override
+    {
+        log_.push_back(text);
+        separator_ = "." + std::string(200, '?'); // a new buffer: the old one is gone
+    }
+
+private:
+    std::string& separator_;
+    Log& log_;
+};
+
+TEST(CalculateCommand, KeepsTheSeparatorItBeganWithWhileAMessageIsShown)
+{
+    std::string separator = ",";
+    Log log;
+    SeparatorChangingMessages messages(separator, log);
+    RecordingField p("edPrincipal", "-1000", log), r("edRate", "12", log), t("edTerm", "1,5", log);
+    const auto result = CalculateCommand({p, r, t}, 1, messages, separator);
+    EXPECT_EQ(log, (Log{"Enter please positive value for Principal", "focus edPrincipal"}));
+    EXPECT_EQ(result, Calculate("-1000", "12", "1.5", 1).result);
+}
+
 TEST(CalculateCommand, PlatformErrorLeavesTheRunBeforeLaterFieldsAreRead)
 {
     for (const char* principal : {"1e400", "1e19"}) {

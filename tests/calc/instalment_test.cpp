@@ -74,6 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
         // negative entries give negative instalments, rounded up toward zero
         LoanCase{-1000, 12, 1, 1, "-1119.99"}, LoanCase{-1, 5, 1, 365, "0.00"}));
 
+TEST(BasisOfInstalment, RateAndCountAsTheInstalmentStoresThem)
+{
+    const auto monthly = BasisOfInstalment(Rate(6), 30, 12);
+    ASSERT_TRUE(monthly);
+    EXPECT_EQ(monthly->ratePerInstalment, static_cast<double>(static_cast<long double>(Rate(6)) / 12));
+    EXPECT_EQ(monthly->instalments, 360);
+    const auto fractional = BasisOfInstalment(Rate(12), 0.3, 1);
+    ASSERT_TRUE(fractional);
+    EXPECT_EQ(fractional->instalments, 0.3);
+
+    EXPECT_FALSE(BasisOfInstalment(Rate(6), 30, 0));
+    EXPECT_FALSE(BasisOfInstalment(Rate(6), 1e308, 365)); // n beyond the double range
+    EXPECT_TRUE(BasisOfInstalment(1e-320, 1, 365)); // underflow is no fault
+}
+
 TEST(FormatInstalment, Table)
 {
     const std::pair<std::int64_t, std::string> cases[] = {

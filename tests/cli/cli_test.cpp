@@ -1,18 +1,19 @@
 // vermada-calc run as a process, as scripts run it.
 
+#include "calc_command.h"
+#include "locale_cases.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <vector>
-
-#ifndef VERMADA_CALC_EMULATOR
-#define VERMADA_CALC_EMULATOR ""
-#endif
 
 namespace {
 
@@ -37,20 +38,32 @@ std::string Slurp(const std::filesystem::path& p)
     return s.str();
 }
 
+// Where the standard streams go; empty: to files that the result holds.
+struct Streams {
+    std::string in = {}, out = {}, err = {};
+};
+
 // Runs vermada-calc with `args` and `input` on standard input, with the
 // environment prefix `env` (e.g. "LC_ALL=C").
-Result RunCalc(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "")
+Result RunCalc(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "",
+               const Streams& to = {})
 {
     const auto dir = std::filesystem::temp_directory_path() / ("vermada-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in", std::ios::binary) << input;
-    // Appended piece by piece: on "literal" + std::string g++ 12 gives a false -Wrestrict in optimised builds.
+    // Appended piece by piece: on "literal" + std::string g++ 12 gives a
+    // false -Wrestrict in optimised builds.
     std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG ";
-    command.append(env).append(" " VERMADA_CALC_EMULATOR " ").append(Quote(VERMADA_CALC));
+    command.append(env);
+    for (const auto& word : CalcCommand())
+        command.append(" ").append(Quote(word));
     for (const auto& a : args)
         command.append(" ").append(Quote(a));
-    command.append(" <").append(Quote(dir / "in")).append(" >").append(Quote(dir / "out"));
-    command.append(" 2>").append(Quote(dir / "err"));
+    const auto path = [&](const std::string& given, const char* file) {
+        return given.empty() ? Quote(dir / file) : Quote(given);
+    };
+    command.append(" <").append(path(to.in, "in")).append(" >").append(path(to.out, "out"));
+    command.append(" 2>").append(path(to.err, "err"));
     const int raw = std::system(command.c_str());
     Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
     std::filesystem::remove_all(dir);
@@ -76,11 +89,19 @@ TEST(Single, ResultOnStdoutMessagesOnStderrAndExitStatus)
          "Enter please nonzero value for Term of Loan\n"},
         {{"-5", "12", "1", "1"}, 1, "-5.59\n", "Enter please positive value for Principal\n"},
         {{"--5", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
-        {{"1000", "0", "1", "yearly"}, 1, "", ""},
+        {{"1000", "0", "1", "yearly"},
+         1,
+         "",
+         "vermada-calc: no result: the instalment cannot be calculated from these entries\n"},
         {{"1e400", "", "", "yearly"}, 1, "", "Floating point overflow.\n"},
         {{"1e19", "12", "1", "yearly"}, 1, "", "Invalid floating point operation.\n"},
         {{"--decimal-separator=,", "1000", "1,5", "1", "yearly"}, 0, "1015.00\n", ""},
         {{"--", "-1", "12", "1", "yearly"}, 1, "-1.11\n", "Enter please positive value for Principal\n"},
+        {{"-.5", "12", "1", "1"}, 1, "0.00\n", "Enter please positive value for Principal\n"},
+        {{"-", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
+        {{"--", "-x", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
+        {{"--decimal-separator", ",", "1000", "1,5", "1", "yearly"}, 0, "1015.00\n", ""},
+        {{"1000", "1,5", "1", "yearly", "--decimal-separator=,"}, 0, "1015.00\n", ""},
     };
     for (const auto& c : cases) {
         const auto r = RunCalc(c.args);
@@ -96,7 +117,7 @@ TEST(Single, UsageErrors)
          std::vector<std::vector<std::string>>{{},
                                                {"1", "2", "3"},
                                                {"1", "2", "3", "4", "5"},
-                                               {"1000", "12", "1", "Monthly"},
+                                               {"1000", "12", "1", "Monthy"},
                                                {"1000", "12", "1", "5"},
                                                {"--decimal-separator=", "1", "2", "3", "1"},
                                                {"--decimal-separator=ab", "1", "2", "3", "1"},
@@ -111,26 +132,215 @@ TEST(Single, UsageErrors)
     EXPECT_EQ(help.out.rfind("Usage: vermada-calc", 0), 0u);
 }
 
-TEST(Single, SeparatorFromTheLocale)
+// Whether `text` could reach a terminal as anything but plain lines.
+bool HasRawControls(const std::string& text)
 {
-    // C.UTF-8 ships with every Debian; a locale that is not installed falls back to "."
-    EXPECT_EQ(RunCalc({"1000", "1.5", "1", "1"}, "", "LC_ALL=C.UTF-8").out, "1015.00\n");
-    EXPECT_EQ(RunCalc({"1000", "1.5", "1", "1"}, "", "LC_ALL=xx_NOWHERE.UTF-8").out, "1015.00\n");
-    // A German locale compiled into a private folder: no system change needed.
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || static_cast<unsigned char>(c) >= 0x7f)
+            return true;
+    return false;
+}
+
+TEST(Options, UnknownOnesAreUsageErrorsThatNameThem)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } cases[] = {
+        {{"--decimal-seperator=,", "1,5", "1", "yearly"}, "unknown option '--decimal-seperator'"},
+        {{"1000", "12", "1", "yearly", "-x"}, "unknown option '-x'"},
+        {{"--Batch"}, "unknown option '--Batch'"},
+        {{"-help"}, "unknown option '-help'"},
+        {{"-e5", "12", "1", "1"}, "unknown option '-e5'"},
+        {{"--x\x1b]0;owned\a"}, "unknown option '--x\\x1b]0;owned\\x07'"},
+        {{"--batch=yes"}, "option '--batch' takes no value"},
+        {{"-h=1"}, "option '-h' takes no value"},
+        {{"1", "2", "3", "4", "--decimal-separator"}, "option '--decimal-separator' needs a value"},
+        {{"1000", "5", "1", "\x1b]0;x\a"}, "unknown period '\\x1b]0;x\\x07'"},
+        {{"1000", "5", "1", "m\xc3\xb6nthly"}, "unknown period 'm\\xc3\\xb6nthly'"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, 2) << c.named;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "vermada-calc: " + c.named + "\nTry 'vermada-calc --help' for more information.\n");
+    }
+}
+
+TEST(Options, HelpAndVersion)
+{
+    const auto help = RunCalc({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: vermada-calc", 0), 0u);
+    EXPECT_EQ(RunCalc({"-h"}).out, help.out);
+    EXPECT_EQ(RunCalc({"1", "2", "-h", "--bogus"}).out, help.out); // the first that decides, decides
+    const auto version = RunCalc({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "vermada-calc " VERMADA_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST(Options, DecimalSeparatorMustBeOneCharacterTheSyntaxLeavesFree)
+{
+    for (const std::string refused :
+         {"", "ab", ".,", "0", "5", "9", "+", "-", "e", "E", " ", "\t", "\x01", "\x1b", "\x1f", "\x7f",
+          "\xc2\x80", "\xc2\x9f",                       // C1 controls
+          "\x80", "\xbf", "\xc3", "\xe2\x82", "\xf0\x9f\x98", // continuation alone, cut short
+          "\xc0\xae", "\xc1\xbf", "\xe0\x80\xae", "\xe0\x9f\xbf", // overlong
+          "\xf0\x80\x80\xae", "\xf0\x8f\xbf\xbf",
+          "\xed\xa0\x80", "\xed\xbf\xbf",               // surrogates
+          "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xf8\x88\x80\x80\x80", "\xfe", "\xff", // beyond U+10FFFF
+          ",\xcc\x81"}) {                               // a comma and a combining accent
+        const auto r = RunCalc({"--decimal-separator=" + refused, "1000", "1" + refused + "5", "1", "1"});
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(refused);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("vermada-calc: invalid decimal separator '", 0), 0u) << r.err;
+        EXPECT_FALSE(HasRawControls(r.err)) << testing::PrintToString(r.err);
+    }
+    for (const std::string taken : {",", ".", "x", "'", "\\", "\xc2\xa0", "\xd9\xab", "\xe2\x80\xa4",
+                                    "\xef\xbc\x8c", "\xf0\x9f\x98\x80", "\xf4\x8f\xbf\xbf"}) {
+        const auto r = RunCalc({"--decimal-separator=" + taken, "1000", "1" + taken + "5", "1", "1"});
+        EXPECT_EQ(r.out, "1015.00\n") << testing::PrintToString(taken) << r.err;
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+TEST(Output, EveryWriteFailureIsReportedWithItsReason)
+{
+    const std::string full = "No space left on device";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"--version"}, {"100000", "6", "30", "monthly"}, {"--batch"}}) {
+        const auto r = RunCalc(args, "1000\t12\t1\tyearly\n", "", {.out = "/dev/full"});
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.err, "vermada-calc: cannot write output: " + full + "\n") << args[0];
+    }
+    // with standard error gone too, the status alone tells
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"", "12", "1", "monthly"}, {"--bogus"}, {"1000", "0", "1", "1"}})
+        EXPECT_EQ(RunCalc(args, "", "", {.err = "/dev/full"}).status, 1) << args[0];
+
+    const auto unreadable = RunCalc({"--batch"}, "", "", {.in = "/"});
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_EQ(unreadable.err, "vermada-calc: cannot read input: Is a directory\n");
+}
+
+TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
+{
+    std::string batch, expected;
+    const struct {
+        std::string text, same;
+    } taken[] = {{"Monthly", "12"},      {"MONTHLY", "12"}, {" monthly", "12"},   {"monthly  ", "12"},
+                 {"Six Monthly", "2"},   {"TWICE monthly", "24"}, {" 12 ", "12"}, {" Daily ", "365"}};
+    for (const auto& t : taken) {
+        const auto r = RunCalc({"1000", "12", "1", t.text});
+        EXPECT_EQ(r.status, 0) << t.text << r.err;
+        EXPECT_EQ(r.out, RunCalc({"1000", "12", "1", t.same}).out) << t.text;
+        batch += "1000\t12\t1\t" + t.text + "\n";
+        expected += r.out;
+    }
+    const struct {
+        std::string text, shown;
+    } refused[] = {{"012", "012"},       {"0012", "0012"},
+                   {"+12", "+12"},       {"12.0", "12.0"},
+                   {"1e1", "1e1"},       {"0x0c", "0x0c"},
+                   {" ", " "},           {"six  monthly", "six  monthly"},
+                   {"sixmonthly", "sixmonthly"}, {"monthlyy", "monthlyy"},
+                   {"\xc2\xa0monthly", "\\xc2\\xa0monthly"}, {"monthly\x0b", "monthly\\x0b"}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(RunCalc({"1000", "12", "1", r.text}).status, 2) << r.text;
+        batch += "1000\t12\t1\t" + r.text + "\n";
+        expected += "\terror: unknown period \"" + r.shown + "\"\n";
+    }
+    EXPECT_EQ(RunCalc({"--batch"}, batch).out, expected);
+}
+
+std::string LocaleEnv(const vermada::testing_support::LocaleCase& c)
+{
+    std::string env;
+    for (const auto& [name, value] :
+         {std::pair{"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}})
+        if (value != nullptr)
+            env += std::string(name) + "=" + Quote(value) + " ";
+    return env;
+}
+
+TEST(DecimalSeparator, FollowsTheLocaleTable)
+{
+    for (const auto& c : vermada::testing_support::kLocaleCases) {
+        const std::string other = std::string(c.separator) == "," ? "." : ",";
+        const std::string input =
+            "1000\t1" + std::string(c.separator) + "5\t1\t1\n" + "1000\t1" + other + "5\t1\t1\n";
+        const auto r = RunCalc({"--batch"}, input, LocaleEnv(c));
+        EXPECT_EQ(r.out, "1015.00\n\tRate is invalid (enter digital value please).\n") << LocaleEnv(c);
+    }
+}
+
+TEST(DecimalSeparator, SameWhetherTheLocaleIsInstalledOrNot)
+{
+    // Locales compiled into a private folder: no system change needed.
     const auto dir = std::filesystem::temp_directory_path() / ("vermada-locale-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const std::string localedef = "localedef -i de_DE -f UTF-8 " + Quote(dir / "de_DE.UTF-8") + " >/dev/null 2>&1";
-    if (std::system(localedef.c_str()) != 0) {
-        std::filesystem::remove_all(dir);
-        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+    for (const auto& [locale, separator] : {std::pair{"de_DE", ","}, {"de_CH", "."}, {"ar_EG", "."}}) {
+        const std::string name = std::string(locale) + ".UTF-8";
+        const std::string localedef =
+            "localedef -i " + std::string(locale) + " -f UTF-8 " + Quote(dir / name) + " >/dev/null 2>&1";
+        if (std::system(localedef.c_str()) != 0) {
+            std::filesystem::remove_all(dir);
+            GTEST_SKIP() << "localedef cannot build " << name << " here";
+        }
+        const std::string other = std::string(separator) == "," ? "." : ",";
+        const std::vector<std::string> takes = {"1000", "1" + std::string(separator) + "5", "1", "1"};
+        const std::vector<std::string> refuses = {"1000", "1" + other + "5", "1", "1"};
+        for (const std::string& env : {"LC_ALL=" + name, "LOCPATH=" + Quote(dir) + " LC_ALL=" + name}) {
+            EXPECT_EQ(RunCalc(takes, "", env).out, "1015.00\n") << env;
+            EXPECT_EQ(RunCalc(refuses, "", env).err, "Rate is invalid (enter digital value please).\n") << env;
+        }
+        // the explicit option wins over the locale
+        const std::vector<std::string> explicitly = {"--decimal-separator=" + other, "1000", "1" + other + "5",
+                                                     "1", "1"};
+        EXPECT_EQ(RunCalc(explicitly, "", "LOCPATH=" + Quote(dir) + " LC_ALL=" + name).out, "1015.00\n");
     }
-    const std::string env = "LOCPATH=" + Quote(dir) + " LC_ALL=de_DE.UTF-8";
-    const auto german = RunCalc({"1000", "1,5", "1", "1"}, "", env);
-    EXPECT_EQ(german.out, "1015.00\n");
-    EXPECT_EQ(RunCalc({"1000", "1.5", "1", "1"}, "", env).err, "Rate is invalid (enter digital value please).\n");
-    // the explicit option wins over the locale
-    EXPECT_EQ(RunCalc({"--decimal-separator=.", "1000", "1.5", "1", "1"}, "", env).out, "1015.00\n");
     std::filesystem::remove_all(dir);
+}
+
+TEST(Schedule, TableOnStdoutOrAReasonOnStderr)
+{
+    const auto table = RunCalc({"--schedule", "100000", "6", "30", "monthly"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.err, "");
+    EXPECT_EQ(std::count(table.out.begin(), table.out.end(), '\n'), 362);
+    EXPECT_EQ(table.out.rfind("number   payment  interest principal  balance\n"
+                              "     1    599.56    500.00     99.56 99900.44\n", 0),
+              0u);
+    const std::string end = "   360    590.13      2.94    587.19     0.00\n"
+                            " total 215832.17 115832.17 100000.00\n";
+    EXPECT_EQ(table.out.substr(table.out.size() - end.size()), end);
+
+    // the instalment is rounded up to 300.76; the one payment is what is owed
+    EXPECT_EQ(RunCalc({"--decimal-separator=,", "--schedule", "300", "0,5", "0,5", "six monthly"}).out,
+              "number payment interest principal balance\n"
+              "     1  300.75     0.75    300.00    0.00\n"
+              " total  300.75     0.75    300.00\n");
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } refused[] = {
+        {{"--schedule", "1000", "12", "0.3", "yearly"}, 1,
+         "no repayment table: the number of instalments is not a whole number\n"},
+        {{"--schedule", "", "12", "1", "monthly"}, 1,
+         "Enter please nonzero value for Principal\nno repayment table: an entry has a message\n"},
+        {{"--schedule", "1000", "0", "1", "yearly"}, 1, "no repayment table: the loan has no instalment\n"},
+    };
+    for (const auto& c : refused) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[1];
+        EXPECT_EQ(r.out, "") << c.args[1];
+        EXPECT_EQ(r.err, c.err) << c.args[1];
+    }
+    EXPECT_EQ(RunCalc({"--schedule", "--batch"}).status, 2);
+    EXPECT_EQ(RunCalc({"--schedule", "1000", "12", "1", "hourly"}).status, 2);
 }
 
 TEST(Batch, OneOutputLinePerInputLine)

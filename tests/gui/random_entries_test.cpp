@@ -7,6 +7,7 @@
 #include "calc/calculate_command.h"
 #include "calc/errors.h"
 #include "calc/recording_entry.h"
+#include "locale/decimal_separator.h"
 #include "test_support.h"
 
 #include <QClipboard>
@@ -58,7 +59,7 @@ private:
     {
         QString t = QChar(u'1' + Pick(9)) + Digits(5);
         if (Pick(2) == 0)
-            t += QLocale::system().decimalPoint() + Digits(3);
+            t += QString::fromStdString(vermada::locale::DecimalSeparator()) + Digits(3);
         return t;
     }
 
@@ -134,7 +135,7 @@ private slots:
                              : 2000;
         TextMaker maker(seed);
         BoxCloser closer(1);
-        const std::string separator = QLocale::system().decimalPoint().toStdString();
+        const std::string separator = vermada::locale::DecimalSeparator();
         const QRegularExpression wellFormed(QStringLiteral("^-?(0|[1-9][0-9]*)\\.[0-9]{2}$"));
         const QList<QRadioButton*> options = window->findChildren<QRadioButton*>();
         const QStringList labels = {"Principal", "Rate", "Term of Loan"};

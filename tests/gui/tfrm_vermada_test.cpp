@@ -2,22 +2,30 @@
 
 #include "application.h"
 #include "calc/periods.h"
+#include "locale/decimal_separator.h"
+#include "on_screen.h"
+#include "result_field.h"
 #include "test_support.h"
 #include "tfrm_vermada.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -36,6 +44,47 @@ protected:
         return QObject::event(e);
     }
 };
+
+// The first and last columns within `area` where a pixel is not
+// `background`: where the text's ink is.
+QPair<int, int> InkColumns(const QImage& image, const QRect& area, QRgb background)
+{
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (image.pixel(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+QRgb MostCommonColour(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> count;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            ++count[image.pixel(x, y)];
+    return std::max_element(count.cbegin(), count.cend()).key();
+}
+
+// As a dark desktop theme sets it: light text on dark fields.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), grey(0x7f, 0x7f, 0x7f);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, window);
+    dark.setColor(QPalette::Base, base);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        dark.setColor(role, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, grey);
+    return dark;
+}
 
 } // namespace
 
@@ -130,12 +179,60 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("edPrincipal"));
     }
 
+    // Run on screens of several sizes (tests/gui/CMakeLists.txt); where one
+    // gives VERMADA_EXPECTED_PLACE, that is where the frame must stand.
+    void standsWhollyOnTheScreen()
+    {
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const QByteArray where = QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
+                                     .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                     .arg(available.x()).arg(available.y()).arg(available.width())
+                                     .arg(available.height()).toLatin1();
+        QVERIFY2(available.contains(frame), where);
+        QVERIFY2(frame.contains(window->geometry()), where); // the frame, not only the client
+        // Moved back as little as needed: each axis stays at the design or
+        // touches the far edge of the area.
+        const QPoint designed(456, 246);
+        QVERIFY2(frame.x() == designed.x() || (frame.x() < designed.x() && frame.right() == available.right()), where);
+        QVERIFY2(frame.y() == designed.y() || (frame.y() < designed.y() && frame.bottom() == available.bottom()), where);
+        QCOMPARE(window->pos(), frame.topLeft());
+        const QString expected = qEnvironmentVariable("VERMADA_EXPECTED_PLACE");
+        if (!expected.isEmpty())
+            QCOMPARE(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y()), expected);
+    }
+
+    void placeFrameWithin_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        const QRect designed(456, 246, 256, 384);
+        QTest::newRow("fits") << designed << QRect(0, 0, 1280, 1024) << QPoint(456, 246);
+        QTest::newRow("fits exactly") << designed << QRect(0, 0, 712, 630) << QPoint(456, 246);
+        QTest::newRow("800x600: up only") << designed << QRect(0, 0, 800, 600) << QPoint(456, 216);
+        QTest::newRow("640x512: left and up") << designed << QRect(0, 0, 640, 512) << QPoint(384, 128);
+        QTest::newRow("panel on top, dock on the left") << designed << QRect(64, 32, 736, 568) << QPoint(456, 216);
+        QTest::newRow("area starts after the place") << designed << QRect(500, 300, 800, 700) << QPoint(500, 300);
+        QTest::newRow("second screen") << designed.translated(1280, 0) << QRect(1280, 0, 800, 600) << QPoint(1736, 216);
+        QTest::newRow("frame larger than the area: its top left stays") << designed << QRect(10, 20, 200, 300)
+                                                                        << QPoint(10, 20);
+    }
+
+    void placeFrameWithin()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(vermada::gui::PlaceFrameWithin(frame, available), expected);
+    }
+
     void fontAndCaptionsFit()
     {
+        // The program's own copy: gui_tests_without_system_fonts runs this
+        // where fontconfig knows no Liberation font at all.
         QCOMPARE(window->font().pixelSize(), 11);
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")) &&
-            !QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
-            QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Liberation Sans"));
 
         for (QLabel* label : window->findChildren<QLabel*>()) {
             const QFontMetrics fm(label->font());
@@ -172,6 +269,45 @@ private slots:
         QCOMPARE(control<QPushButton>("btnCalculate")->accessibleName(), QStringLiteral("Calculate Instalment"));
     }
 
+    // What a screen reader is told (over AT-SPI: the Window role is a
+    // "frame", EditableText a "text").
+    void screenReadersLearnRolesUnitsAndStates()
+    {
+        auto face = [](QObject* o) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+            if (i == nullptr)
+                qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+            return i;
+        };
+        QAccessibleInterface* top = face(window.get());
+        QCOMPARE(top->role(), QAccessible::Window);
+        QCOMPARE(top->text(QAccessible::Name), QStringLiteral("Zorvan Loan Repayment Calculator"));
+        QCOMPARE(top->childCount(), window->findChildren<QWidget*>().size());
+
+        QVERIFY(face(edit("edRate"))->text(QAccessible::Description).contains(QStringLiteral("%")));
+        QVERIFY(face(edit("edTerm"))->text(QAccessible::Description).contains(QStringLiteral("years")));
+        for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+            QCOMPARE(face(option)->role(), QAccessible::RadioButton);
+            QVERIFY2(face(option)->text(QAccessible::Description).contains(QStringLiteral("Instalment Period")),
+                     qPrintable(option->objectName()));
+        }
+
+        for (const char* name : {"edPrincipal", "edRate", "edTerm"}) {
+            const QAccessible::State state = face(edit(name))->state();
+            QVERIFY2(state.editable && !state.readOnly && !state.disabled, name);
+        }
+        enter("1000", "12", "1");
+        press();
+        QAccessibleInterface* field = face(edit("edResult"));
+        const QAccessible::State state = field->state();
+        QVERIFY(!state.editable);
+        QVERIFY(state.readOnly);
+        QVERIFY(state.disabled);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Instalment"));
+        QVERIFY(field->textInterface() != nullptr);
+        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), result());
+    }
+
     void results_data()
     {
         QTest::addColumn<QString>("principal");
@@ -195,13 +331,120 @@ private slots:
         QFETCH(QString, term);
         QFETCH(QString, option);
         QFETCH(QString, expected);
-        if (QLocale::system().decimalPoint() != QStringLiteral("."))
+        if (vermada::locale::DecimalSeparator() != ".")
             QSKIP("written with a decimal point");
         enter(principal, rate, term);
         QTest::mouseClick(control<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
         press();
         QCOMPARE(result(), expected);
         QVERIFY(messages.shown.isEmpty());
+    }
+
+    void contrastRatio()
+    {
+        using vermada::gui::ContrastRatio;
+        QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(ContrastRatio(QColor(0x77, 0x77, 0x77), QColor(0x77, 0x77, 0x77)), 1.0);
+        QCOMPARE(qRound(ContrastRatio(QColor(0xbe, 0xbe, 0xbe), QColor(0xef, 0xef, 0xef)) * 100), 162);
+        QCOMPARE(qRound(ContrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)) * 100), 454);
+        QCOMPARE(qRound(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) * 100), 454);
+    }
+
+    void greyedResultIsLegible_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark theme") << true;
+    }
+
+    void greyedResultIsLegible()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        if (dark) {
+            QApplication::setPalette(DarkPalette()); // reaches the widgets through the event loop
+            QTRY_COMPARE(window->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
+        }
+        if (QLocale::system().decimalPoint() != QStringLiteral("."))
+            QSKIP("written with a decimal point");
+        enter("1000", "12", "1");
+        press();
+        QLineEdit* field = edit("edResult");
+        QCOMPARE(field->text(), QStringLiteral("1120.00"));
+        QVERIFY(!field->isEnabled());
+
+        using vermada::gui::ContrastRatio;
+        const QPalette palette = field->palette();
+        const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
+        const QColor base = palette.color(QPalette::Disabled, QPalette::Base);
+        QCOMPARE(base == DarkPalette().color(QPalette::Disabled, QPalette::Base), dark);
+        QVERIFY2(ContrastRatio(text, base) >= 4.5, qPrintable(text.name() + " on " + base.name()));
+        // Still greyed: weaker than the text of the fields one can edit.
+        QVERIFY(ContrastRatio(text, base) <
+                ContrastRatio(palette.color(QPalette::Active, QPalette::Text), palette.color(QPalette::Active, QPalette::Base)));
+
+        // And painted so: the field's background, and its strongest ink.
+        const QImage image = field->grab().toImage();
+        const QRect inside = field->rect().adjusted(3, 3, -3, -3);
+        const QRgb background = image.pixel(inside.right(), inside.center().y());
+        QCOMPARE(QColor(background), base);
+        double strongest = 1;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                strongest = std::max(strongest, ContrastRatio(QColor(image.pixel(x, y)), QColor(background)));
+        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+    }
+
+    void aWideResultIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("17 digits") << "10000000000000000" << "10500000000000000.03";
+        QTest::newRow("17 digits and a sign") << "-80000000000000000" << "-84000000000000000.24";
+    }
+
+    void aWideResultIsShownWhole()
+    {
+        QFETCH(QString, principal);
+        QFETCH(QString, expected);
+        if (QLocale::system().decimalPoint() != QStringLiteral("."))
+            QSKIP("written with a decimal point");
+        QLineEdit* field = edit("edResult");
+        // The width of the text's ink inside the frame: narrower than the
+        // whole text's when the field cut some of it off.
+        auto inkWidth = [field] {
+            const QImage image = field->grab().toImage();
+            const QRect inside = field->rect().adjusted(3, 3, -3, -3); // clear of the frame's shading
+            const QPair<int, int> ink = InkColumns(image, inside, MostCommonColour(image, inside));
+            return ink.second - ink.first + 1;
+        };
+        auto wholeInkWidth = [field](const QString& text) {
+            QImage image(1000, field->height(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(field->font());
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(10, field->height() - 6), text);
+            painter.end();
+            const QPair<int, int> ink = InkColumns(image, image.rect(), QColor(Qt::white).rgb());
+            return ink.second - ink.first + 1;
+        };
+
+        enter(principal, "5", "1");
+        press();
+        QCOMPARE(result(), expected);
+        QVERIFY(field->font().pixelSize() < 11);
+        QVERIFY(field->font().pixelSize() >= 8); // smaller, still legible
+        QCOMPARE(field->font().family(), window->font().family());
+        QVERIFY(qAbs(inkWidth() - wholeInkWidth(expected)) <= 1);
+
+        // The next result that fits has the window's font again.
+        enter("1000", "12", "1");
+        press();
+        QCOMPARE(result(), QStringLiteral("1120.00"));
+        QCOMPARE(field->font().pixelSize(), 11);
+        QVERIFY(qAbs(inkWidth() - wholeInkWidth(result())) <= 1);
     }
 
     void messagesComeInOrderAndFocusEndsInTheLastFailedField()
@@ -289,6 +532,46 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("RadioButton3"));
     }
 
+    void arrowKeysStepThroughTheOptionsInOrder_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("scrambled"); // the options moved to other places
+        for (const bool scrambled : {false, true}) {
+            const char* how = scrambled ? " (scrambled)" : "";
+            QTest::addRow("Down%s", how) << Qt::Key_Down << 1 << scrambled;
+            QTest::addRow("Right%s", how) << Qt::Key_Right << 1 << scrambled;
+            QTest::addRow("Up%s", how) << Qt::Key_Up << -1 << scrambled;
+            QTest::addRow("Left%s", how) << Qt::Key_Left << -1 << scrambled;
+        }
+    }
+
+    void arrowKeysStepThroughTheOptionsInOrder()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, step);
+        QFETCH(bool, scrambled);
+        QList<QRadioButton*> options;
+        for (int i = 1; i <= 10; ++i)
+            options << control<QRadioButton>(("RadioButton" + QByteArray::number(i)).constData());
+        if (scrambled) // daily first, yearly last, in one column
+            for (int i = 0; i < 10; ++i)
+                options[i]->move(24, 168 + 11 * (9 - i));
+        for (int from = 0; from < 10; ++from) {
+            const int to = (from + step + 10) % 10;
+            QTest::mouseClick(options[from], Qt::LeftButton);
+            QCOMPARE(focusName(), options[from]->objectName());
+            keyOnFocus(key);
+            QCOMPARE(focusName(), options[to]->objectName());
+            for (int i = 0; i < 10; ++i)
+                QCOMPARE(options[i]->isChecked(), i == to);
+            // still the group's only tab stop
+            edit("edTerm")->setFocus();
+            keyOnFocus(Qt::Key_Tab);
+            QCOMPARE(focusName(), options[to]->objectName());
+        }
+    }
+
     void enterAndEscapeDoNotPressTheButton()
     {
         enter("1000", "12", "1");
@@ -367,8 +650,8 @@ private slots:
 
     void separatorFollowsTheSystemLocale()
     {
-        const QString separator = QLocale::system().decimalPoint();
-        if (qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_")))
+        const QString separator = QString::fromStdString(vermada::locale::DecimalSeparator());
+        if (qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_DE")))
             QCOMPARE(separator, QStringLiteral(","));
         const QString other = separator == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
         enter("1000", "1" + separator + "5", "1");
@@ -396,6 +679,8 @@ private slots:
         QCOMPARE(vermada::gui::ApplicationTitle("/usr/bin/Vermada"), QStringLiteral("Vermada"));
         QCOMPARE(vermada::gui::ApplicationTitle("C:/Apps/VERMADA.EXE"), QStringLiteral("Vermada"));
         QCOMPARE(vermada::gui::ApplicationTitle("./LoanCalc.bin"), QStringLiteral("Loancalc"));
+        QCOMPARE(vermada::gui::ApplicationTitle("C:/Apps/Loan.Calc.exe"), QStringLiteral("Loan.calc")); // the last extension only
+        QCOMPARE(vermada::gui::ApplicationTitle("/opt/v1.2/Vermada"), QStringLiteral("Vermada"));       // dots of the folder
         QCOMPARE(vermada::gui::ApplicationTitle("/opt/vermada"), QStringLiteral("vermada")); // first as it is
         QCOMPARE(QApplication::applicationName(), QStringLiteral("gui_tests"));
     }

@@ -1,0 +1,30 @@
+#pragma once
+// vermada-calc's arguments: its options, from one table, and the entries.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vermada::cli {
+
+struct Invocation {
+    enum class Show { Nothing, Help, Version };
+    Show show = Show::Nothing; // set: the rest of the line was not read
+    bool batch = false;
+    bool schedule = false;
+    std::optional<std::string> decimalSeparator;
+    std::vector<std::string> entries;
+};
+
+struct UsageError {
+    std::string problem; // user text in it escaped
+};
+
+// Options may stand anywhere before "--".  An argument of "-" or "--" and
+// a letter is an option, or a usage error when no option has that name;
+// every other one ("-5", "-.5", "--5") is an entry.
+std::variant<Invocation, UsageError> ParseCommandLine(const std::vector<std::string_view>& args);
+
+} // namespace vermada::cli
