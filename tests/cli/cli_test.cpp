@@ -289,7 +289,7 @@ TEST(DecimalSeparator, SameWhetherTheLocaleIsInstalledOrNot)
             GTEST_SKIP() << "localedef cannot build " << name << " here";
         }
         const std::string other = std::string(separator) == "," ? "." : ",";
-        const std::vector<std::string> takes = {"1000", "1" + std::string(separator) + "5", "1", "1"};
+        const std::vector<std::string> takes = {"1000", std::string("1").append(separator).append("5"), "1", "1"};
         const std::vector<std::string> refuses = {"1000", "1" + other + "5", "1", "1"};
         for (const std::string& env : {"LC_ALL=" + name, "LOCPATH=" + Quote(dir) + " LC_ALL=" + name}) {
             EXPECT_EQ(RunCalc(takes, "", env).out, "1015.00\n") << env;
