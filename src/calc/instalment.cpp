@@ -66,15 +66,14 @@ std::string FormatInstalment(std::int64_t cents)
     const std::int64_t whole = Floor(Extended(magnitude) / 100).value_or(0);
     const auto rem = static_cast<unsigned>(magnitude % 100);
 
-    char buffer[32];
-    char* out = buffer;
-    if (negative)
-        *out++ = '-';
-    out = std::to_chars(out, buffer + sizeof buffer, whole).ptr;
-    *out++ = '.';
-    *out++ = static_cast<char>('0' + rem / 10);
-    *out++ = static_cast<char>('0' + rem % 10);
-    return std::string(buffer, out);
+    char digits[24]; // an int64 has at most 19
+    char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    std::string text = negative ? "-" : "";
+    text.append(digits, end);
+    text += '.';
+    text += static_cast<char>('0' + rem / 10);
+    text += static_cast<char>('0' + rem % 10);
+    return text;
 }
 
 } // namespace vermada

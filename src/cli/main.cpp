@@ -69,15 +69,19 @@ int ReportUsageError(std::string_view problem)
     return kUsageError;
 }
 
-int RunSingle(const std::vector<std::string>& entries, const std::string& separator)
+// Each message on a line of its own.
+std::string Lines(const std::vector<std::string>& messages)
 {
-    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
-    if (!periodsPerYear)
-        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
-    const auto outcome = vermada::cli::RunLoan(entries[0], entries[1], entries[2], *periodsPerYear, separator);
-    std::string messages;
-    for (const auto& message : outcome.messages)
-        messages += message + '\n';
+    std::string text;
+    for (const auto& message : messages)
+        text += message + '\n';
+    return text;
+}
+
+int RunSingle(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator)
+{
+    const auto outcome = vermada::cli::RunLoan(entries[0], entries[1], entries[2], periodsPerYear, separator);
+    std::string messages = Lines(outcome.messages);
     // The batch shows this as an empty line; alone it would be silence.
     if (!outcome.result && outcome.messages.empty())
         messages += "vermada-calc: no result: the instalment cannot be calculated from these entries\n";
@@ -87,15 +91,10 @@ int RunSingle(const std::vector<std::string>& entries, const std::string& separa
     return outcome.Clean() ? kClean : kNotClean;
 }
 
-int RunSchedule(const std::vector<std::string>& entries, const std::string& separator)
+int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator)
 {
-    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
-    if (!periodsPerYear)
-        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
-    const auto outcome = vermada::cli::RunSchedule(entries[0], entries[1], entries[2], *periodsPerYear, separator);
-    std::string messages;
-    for (const auto& message : outcome.messages)
-        messages += message + '\n';
+    const auto outcome = vermada::cli::RunSchedule(entries[0], entries[1], entries[2], periodsPerYear, separator);
+    const std::string messages = Lines(outcome.messages);
     if (const auto* refusal = std::get_if<vermada::cli::Refusal>(&outcome.table)) {
         Print(STDERR_FILENO, messages + "no repayment table: " + refusal->reason + '\n');
         return kNotClean;
@@ -138,7 +137,11 @@ int Main(int argc, char** argv)
     if (entries.size() != 4)
         return ReportUsageError("expected PRINCIPAL RATE TERM PERIOD, got " + std::to_string(entries.size()) +
                                 " argument" + (entries.size() == 1 ? "" : "s"));
-    return invocation.schedule ? RunSchedule(entries, separator) : RunSingle(entries, separator);
+    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
+    if (!periodsPerYear)
+        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
+    return invocation.schedule ? RunSchedule(entries, *periodsPerYear, separator)
+                               : RunSingle(entries, *periodsPerYear, separator);
 }
 
 } // namespace
