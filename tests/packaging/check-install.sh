@@ -47,7 +47,9 @@ else
     deb=$(ls "$work"/vermada_*.deb)
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort > "$work/contents"
     diff -u "$here/expected-files.txt" "$work/contents" || fail "package contents differ from the install"
-    dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "package does not depend on fonts-liberation2"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "$depends" | grep -q 'libqt6widgets6' || fail "package does not depend on Qt Widgets: $depends"
+    case "$depends" in *fonts-*) fail "package depends on a font package, though the font is built in: $depends" ;; esac
     lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
     if grep -q '^E:' "$work/lintian"; then cat "$work/lintian"; fail "lintian reports errors"; fi
     echo "package: $(basename "$deb") matches the install; lintian: $(grep -c '^W:' "$work/lintian" || true) warnings, no errors"
