@@ -105,7 +105,8 @@ SoftExtended ScaleB(SoftExtended x, SoftExtended i);
 // logarithm carried to about 120 bits.
 SoftExtended Log2Times(SoftExtended x, SoftExtended y);
 
-// 2^f − 1 rounded once, for |f| <= 1 (the unit's f2xm1), likewise.
+// 2^f − 1 rounded once, for |f| <= 1 (the unit's f2xm1), likewise; NaN
+// beyond that, where the instruction's result is undefined.
 SoftExtended TwoPowMinusOne(SoftExtended f);
 
 } // namespace vermada

@@ -202,6 +202,8 @@ SoftExtended TwoPowMinusOne(SoftExtended f)
 {
     if (!f.IsFinite() || f.IsZero())
         return f.IsNaN() ? SoftExtended::FromBits(f.SignExponent(), f.Significand() | (std::uint64_t{1} << 62)) : f;
+    if (Abs(f) > SoftExtended(1))
+        return kDefaultNaN; // beyond ±1 the instruction's result is undefined
     const Wide t = Mul(FromExtended(f), kLn2);
     // Alternating for a negative t, but each partial sum stays positive:
     // every term is below the one before it.
