@@ -2,6 +2,7 @@
 
 #include "calc/extended.h"
 #include "calc/instalment.h"
+#include "calc/uint128.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +13,7 @@
 namespace vermada::cli {
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+using wide::U128;
 
 constexpr std::int64_t kMaxCents = std::numeric_limits<std::int64_t>::max();
 constexpr std::size_t kFlushAt = 1 << 16;
@@ -63,23 +64,23 @@ std::optional<std::int64_t> InterestCents(std::int64_t balance, double r)
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     exponent -= 53;
 
-    const Wide product = Wide{static_cast<std::uint64_t>(balance)} * significand; // below 2^116
-    if (product == 0)
+    const U128 product = wide::Mul64(static_cast<std::uint64_t>(balance), significand); // below 2^116
+    if (wide::IsZero(product))
         return 0;
     if (exponent >= 0) {
-        if (exponent >= 63 || product > (Wide{kMaxCents} >> exponent))
+        if (exponent >= 63 || product > (U128(std::uint64_t{kMaxCents}) >> exponent))
             return std::nullopt;
-        return static_cast<std::int64_t>(product << exponent);
+        return static_cast<std::int64_t>(wide::Low(product << exponent));
     }
     const int shift = -exponent;
     if (shift > 116)
         return 0; // below half a cent
-    const Wide whole = product >> shift;
-    const Wide rest = product - (whole << shift);
-    const Wide rounded = whole + (rest >= (Wide{1} << (shift - 1)) ? 1 : 0);
-    if (rounded > Wide{kMaxCents})
+    const U128 whole = product >> shift;
+    const U128 rest = product - (whole << shift);
+    const U128 rounded = whole + U128(rest >= (U128(1) << (shift - 1)) ? 1 : 0);
+    if (rounded > U128(std::uint64_t{kMaxCents}))
         return std::nullopt;
-    return static_cast<std::int64_t>(rounded);
+    return static_cast<std::int64_t>(wide::Low(rounded));
 }
 
 std::variant<ScheduleLoan, Refusal> ScheduleLoanOf(std::int64_t principal, double r, double n,
