@@ -3,6 +3,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 ARM64_DIR ?= build-arm64
+WINDOWS_DIR ?= build-windows
 CHECK_DIR ?= build-check
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
@@ -13,8 +14,8 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build build-sanitize run test test-plain test-sanitize test-builds test-arm64 \
-	check-builds bench fuzz screenshot package clean
+.PHONY: all deps configure build build-sanitize run test test-plain test-sanitize test-builds test-arm64 test-windows \
+	package-windows check-builds bench fuzz screenshot package clean
 
 all: build
 
@@ -46,7 +47,7 @@ build-sanitize: deps $(SANITIZE_DIR)/build.ninja
 # UndefinedBehaviorSanitizer, a Release build as a packager makes it, the
 # arm64 cross build under qemu, then the fuzzers for a short while.
 test: WERROR = ON
-test: test-plain test-sanitize test-builds test-arm64
+test: test-plain test-sanitize test-builds test-arm64 test-windows
 	./fuzz/run-fuzzers $(FUZZ_DIR) 20
 
 test-plain: WERROR = ON
@@ -70,6 +71,17 @@ test-arm64: deps
 	./scripts/install-deps --arm64
 	./scripts/test-arm64 $(ARM64_DIR)
 
+# Cross-built with MinGW-w64 and run under Wine, in a prefix of the build's
+# own, with no display; the installer installed, run and removed there.
+test-windows: deps
+	./scripts/install-deps --windows
+	./scripts/test-windows $(WINDOWS_DIR)
+
+# vermada-1.0.0-win64.exe (the installer) and vermada-1.0.0-win64.zip.
+package-windows: deps
+	./scripts/install-deps --windows
+	./scripts/test-windows --package-only $(WINDOWS_DIR)
+
 fuzz: deps
 	./fuzz/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
@@ -85,4 +97,4 @@ screenshot: build
 	./scripts/screenshot $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(CHECK_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(WINDOWS_DIR) $(CHECK_DIR)

@@ -51,4 +51,18 @@ inline constexpr LocaleCase kLocaleCases[] = {
     {"", "", "de_DE.UTF-8", ","},
 };
 
+// Windows: the regional settings' separator, as Wine derives the settings
+// from the locale variables and its locale data (CLDR's) gives them.
+struct RegionalSettingsCase {
+    const char* locale;
+    const char* separator;
+};
+
+inline constexpr RegionalSettingsCase kRegionalSettingsCases[] = {
+    {"de_DE.UTF-8", ","},
+    {"en_US.UTF-8", "."},
+    {"fr_CH.UTF-8", ","},
+    {"C", "."},
+};
+
 } // namespace vermada::testing_support

@@ -7,11 +7,11 @@
 #include "fd_stream.h"
 #include "loan_run.h"
 #include "locale/decimal_separator.h"
+#include "program_io.h"
 
 #include <exception>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -20,6 +20,8 @@ namespace {
 constexpr int kClean = 0;
 constexpr int kNotClean = 1;
 constexpr int kUsageError = 2;
+
+constexpr int kStdin = 0, kStdout = 1, kStderr = 2;
 
 constexpr std::string_view kUsage =
     "Usage: vermada-calc [--decimal-separator=C] PRINCIPAL RATE TERM PERIOD\n"
@@ -47,9 +49,15 @@ constexpr std::string_view kUsage =
     "             instalments that is not whole or above 100000) gets a reason\n"
     "             on standard error and no rows\n"
     "  --decimal-separator=C\n"
+#ifdef _WIN32
+    "             decimal separator of the entries; by default the one of the\n"
+    "             regional settings, or \".\" when it is not one character\n"
+    "             that this option takes\n"
+#else
     "             decimal separator of the entries; by default \",\" when the\n"
     "             locale (LC_ALL, LC_NUMERIC, LANG) writes a decimal comma,\n"
     "             otherwise \".\"\n"
+#endif
     "  -h, --help show this text\n"
     "  --version  show the version\n"
     "  --         end of options: what follows are entries\n"
@@ -60,11 +68,15 @@ constexpr std::string_view kUsage =
     "Example: vermada-calc --schedule 100000 6 30 monthly\n"
     "  360 rows, the last payment 590.13, total interest 115832.17.\n";
 
-void Print(int fd, std::string_view text) { vermada::cli::WriteAll(fd, text); }
+void Print(int fd, std::string_view text)
+{
+    vermada::cli::FdSink sink(fd);
+    vermada::cli::TextSink(sink).Write(text);
+}
 
 int ReportUsageError(std::string_view problem)
 {
-    Print(STDERR_FILENO, "vermada-calc: " + std::string(problem) +
+    Print(kStderr, "vermada-calc: " + std::string(problem) +
                              "\nTry 'vermada-calc --help' for more information.\n");
     return kUsageError;
 }
@@ -85,9 +97,9 @@ int RunSingle(const std::vector<std::string>& entries, int periodsPerYear, const
     // The batch shows this as an empty line; alone it would be silence.
     if (!outcome.result && outcome.messages.empty())
         messages += "vermada-calc: no result: the instalment cannot be calculated from these entries\n";
-    Print(STDERR_FILENO, messages);
+    Print(kStderr, messages);
     if (outcome.result)
-        Print(STDOUT_FILENO, *outcome.result + '\n');
+        Print(kStdout, *outcome.result + '\n');
     return outcome.Clean() ? kClean : kNotClean;
 }
 
@@ -96,28 +108,30 @@ int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, con
     const auto outcome = vermada::cli::RunSchedule(entries[0], entries[1], entries[2], periodsPerYear, separator);
     const std::string messages = Lines(outcome.messages);
     if (const auto* refusal = std::get_if<vermada::cli::Refusal>(&outcome.table)) {
-        Print(STDERR_FILENO, messages + "no repayment table: " + refusal->reason + '\n');
+        Print(kStderr, messages + "no repayment table: " + refusal->reason + '\n');
         return kNotClean;
     }
-    Print(STDERR_FILENO, messages);
-    vermada::cli::FdSink out(STDOUT_FILENO);
+    Print(kStderr, messages);
+    vermada::cli::FdSink sink(kStdout);
+    vermada::cli::TextSink out(sink);
     vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), out);
     return kClean;
 }
 
-int Main(int argc, char** argv)
+int Main(const std::vector<std::string>& arguments)
 {
     using vermada::cli::Invocation;
-    const auto parsed = vermada::cli::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    const auto parsed =
+        vermada::cli::ParseCommandLine(std::vector<std::string_view>(arguments.begin(), arguments.end()));
     if (const auto* error = std::get_if<vermada::cli::UsageError>(&parsed))
         return ReportUsageError(error->problem);
     const Invocation& invocation = std::get<Invocation>(parsed);
     switch (invocation.show) {
     case Invocation::Show::Help:
-        Print(STDOUT_FILENO, kUsage);
+        Print(kStdout, kUsage);
         return kClean;
     case Invocation::Show::Version:
-        Print(STDOUT_FILENO, "vermada-calc " VERMADA_VERSION "\n");
+        Print(kStdout, "vermada-calc " VERMADA_VERSION "\n");
         return kClean;
     case Invocation::Show::Nothing:
         break;
@@ -130,8 +144,9 @@ int Main(int argc, char** argv)
     if (invocation.batch) {
         if (!entries.empty())
             return ReportUsageError("--batch reads its loans from standard input and takes no entries");
-        vermada::cli::FdSource in(STDIN_FILENO);
-        vermada::cli::FdSink out(STDOUT_FILENO);
+        vermada::cli::FdSource in(kStdin);
+        vermada::cli::FdSink sink(kStdout);
+        vermada::cli::TextSink out(sink);
         return vermada::cli::RunBatch(in, out, separator) ? kClean : kNotClean;
     }
     if (entries.size() != 4)
@@ -149,10 +164,11 @@ int Main(int argc, char** argv)
 int main(int argc, char** argv)
 {
     try {
-        return Main(argc, argv);
+        vermada::cli::PrepareStandardStreams();
+        return Main(vermada::cli::ProgramArguments(argc, argv));
     } catch (const std::exception& e) {
         try {
-            Print(STDERR_FILENO, std::string("vermada-calc: ") + e.what() + '\n');
+            Print(kStderr, std::string("vermada-calc: ") + e.what() + '\n');
         } catch (const std::exception&) {
             // standard error is gone too: the status alone tells
         }

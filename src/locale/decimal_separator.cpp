@@ -93,8 +93,6 @@ std::string NumericLocaleName()
     return {};
 }
 
-std::string DecimalSeparator() { return std::string(DecimalSeparatorOfLocale(NumericLocaleName())); }
-
 bool IsUsableDecimalSeparator(std::string_view text)
 {
     const auto c = SingleCodePoint(text);
@@ -103,6 +101,11 @@ bool IsUsableDecimalSeparator(std::string_view text)
     const bool control = *c < 0x20 || (*c >= 0x7F && *c <= 0x9F);
     const bool digit = *c >= '0' && *c <= '9';
     return !control && !digit && *c != '+' && *c != '-' && *c != 'e' && *c != 'E' && *c != ' ';
+}
+
+std::string UsableOrFullStop(std::string_view candidate)
+{
+    return IsUsableDecimalSeparator(candidate) ? std::string(candidate) : ".";
 }
 
 } // namespace vermada::locale

@@ -17,8 +17,14 @@ std::string_view DecimalSeparatorOfLocale(std::string_view name);
 // LC_ALL, LC_NUMERIC and LANG; empty when none is set.
 std::string NumericLocaleName();
 
-// DecimalSeparatorOfLocale(NumericLocaleName()).
+// The separator of the user's settings.  On Windows, the one the regional
+// settings name (LOCALE_SDECIMAL) when IsUsableDecimalSeparator takes it,
+// and "." otherwise; elsewhere DecimalSeparatorOfLocale(NumericLocaleName()).
 std::string DecimalSeparator();
+
+// `candidate` when IsUsableDecimalSeparator takes it, "." otherwise: what a
+// separator from the system's settings comes down to.
+std::string UsableOrFullStop(std::string_view candidate);
 
 // Whether `text` can be a decimal separator chosen by the user: exactly one
 // character in well-formed UTF-8, and not one that the number syntax or the

@@ -1,27 +1,23 @@
 #include "calc/power_of_ten.h"
 
+#include "c_library_oracle.h"
 #include "extended_values.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace vermada {
 namespace {
 
-// glibc's strtold_l rounds decimal text correctly: an independent oracle,
-// in the x87 format itself or in a wider one rounded once more.
+// Decimal text rounded by the C library: an independent oracle, in the x87
+// format itself or in a wider one rounded once more.
 TEST(PowerOfTen, CorrectlyRoundedOverTheWholeRange)
 {
-    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    ASSERT_NE(c, locale_t{});
     int compared = 0;
     for (std::uint64_t k = 0; k <= kMaxPowerOfTen; ++k) {
         const std::string text = "1e" + std::to_string(k);
-        const auto expected = FromLongDouble(strtold_l(text.c_str(), nullptr, c));
+        const auto expected = FromLongDouble(testing_support::CLibraryStrtold(text));
         const auto got = PowerOfTen(k);
         ASSERT_TRUE(got.has_value()) << k;
         if (expected) {
@@ -30,7 +26,6 @@ TEST(PowerOfTen, CorrectlyRoundedOverTheWholeRange)
         }
     }
     EXPECT_GT(compared, 4900); // the oracle spoke for nearly all of them
-    freelocale(c);
 }
 
 TEST(PowerOfTen, ExactWhereTheFormatHoldsIt)

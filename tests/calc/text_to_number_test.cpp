@@ -1,13 +1,11 @@
 #include "calc/text_to_number.h"
 
 #include "calc/power_of_ten.h"
+#include "c_library_oracle.h"
 #include "extended_values.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <string>
 
@@ -108,15 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
 // independent oracle where the C library's long double speaks for the format.
 TEST(TextToNumber, ShortTextsRoundOnceLikeStrtold)
 {
-    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    ASSERT_NE(c, locale_t{});
     for (const char* text : {"0.1", "123.456e-7", "9999999999999999999e27", "6.9", "0.05", "1.005", "3e-5"}) {
-        const auto expected = FromLongDouble(strtold_l(text, nullptr, c));
+        const auto expected = FromLongDouble(testing_support::CLibraryStrtold(text));
         if (expected) {
             EXPECT_EQ(*TextToNumber(text, "."), *expected) << text;
         }
     }
-    freelocale(c);
 }
 
 TEST(Trim, DropsCodesUpTo32Only)

@@ -2,72 +2,50 @@
 
 #include "calc_command.h"
 #include "locale_cases.h"
+#include "run_process.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <utility>
-#include <sys/wait.h>
 #include <vector>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
+
+using vermada::testing_support::EnvironmentChanges;
+using vermada::testing_support::Redirects;
 
 struct Result {
     int status;
     std::string out, err;
 };
 
-std::string Quote(const std::string& s)
+// Runs vermada-calc with `args`, `input` on standard input and the locale
+// variables unset but for those in `env`.  On Windows its lines end with
+// CR LF; they are compared here as LF.
+Result RunCalc(const std::vector<std::string>& args, const std::string& input = "",
+               const EnvironmentChanges& env = {}, const Redirects& to = {})
 {
-    std::string q = "'";
-    for (const char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Where the standard streams go; empty: to files that the result holds.
-struct Streams {
-    std::string in = {}, out = {}, err = {};
-};
-
-// Runs vermada-calc with `args` and `input` on standard input, with the
-// environment prefix `env` (e.g. "LC_ALL=C").
-Result RunCalc(const std::vector<std::string>& args, const std::string& input = "", const std::string& env = "",
-               const Streams& to = {})
-{
-    const auto dir = std::filesystem::temp_directory_path() / ("vermada-cli-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "in", std::ios::binary) << input;
-    // Appended piece by piece: on "literal" + std::string g++ 12 gives a
-    // false -Wrestrict in optimised builds.
-    std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG ";
-    command.append(env);
-    for (const auto& word : CalcCommand())
-        command.append(" ").append(Quote(word));
-    for (const auto& a : args)
-        command.append(" ").append(Quote(a));
-    const auto path = [&](const std::string& given, const char* file) {
-        return given.empty() ? Quote(dir / file) : Quote(given);
-    };
-    command.append(" <").append(path(to.in, "in")).append(" >").append(path(to.out, "out"));
-    command.append(" 2>").append(path(to.err, "err"));
-    const int raw = std::system(command.c_str());
-    Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
-    std::filesystem::remove_all(dir);
-    return r;
+    EnvironmentChanges changes = {{"LC_ALL", std::nullopt}, {"LC_NUMERIC", std::nullopt}, {"LANG", std::nullopt}};
+    changes.insert(changes.end(), env.begin(), env.end());
+    auto command = CalcCommand();
+    command.insert(command.end(), args.begin(), args.end());
+    auto r = vermada::testing_support::RunProcess(command, input, changes, to);
+#ifdef _WIN32
+    int lone = 0;
+    r.out = vermada::testing_support::LfFromCrlf(r.out, lone);
+    EXPECT_EQ(lone, 0) << "standard output's lines end with CR LF";
+    r.err = vermada::testing_support::LfFromCrlf(r.err, lone);
+    EXPECT_EQ(lone, 0) << "standard error's lines end with CR LF";
+#endif
+    return {r.status, r.out, r.err};
 }
 
 TEST(Single, ResultOnStdoutMessagesOnStderrAndExitStatus)
@@ -182,15 +160,21 @@ TEST(Options, HelpAndVersion)
 
 TEST(Options, DecimalSeparatorMustBeOneCharacterTheSyntaxLeavesFree)
 {
-    for (const std::string refused :
-         {"", "ab", ".,", "0", "5", "9", "+", "-", "e", "E", " ", "\t", "\x01", "\x1b", "\x1f", "\x7f",
-          "\xc2\x80", "\xc2\x9f",                       // C1 controls
-          "\x80", "\xbf", "\xc3", "\xe2\x82", "\xf0\x9f\x98", // continuation alone, cut short
-          "\xc0\xae", "\xc1\xbf", "\xe0\x80\xae", "\xe0\x9f\xbf", // overlong
-          "\xf0\x80\x80\xae", "\xf0\x8f\xbf\xbf",
-          "\xed\xa0\x80", "\xed\xbf\xbf",               // surrogates
-          "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xf8\x88\x80\x80\x80", "\xfe", "\xff", // beyond U+10FFFF
-          ",\xcc\x81"}) {                               // a comma and a combining accent
+    std::vector<std::string> refusedSeparators = {
+        "", "ab", ".,", "0", "5", "9", "+", "-", "e", "E", " ", "\t", "\x01", "\x1b", "\x1f", "\x7f",
+        "\xc2\x80", "\xc2\x9f", // C1 controls
+        ",\xcc\x81"};          // a comma and a combining accent
+#ifndef _WIN32
+    // Not UTF-8 at all: a Windows command line, in UTF-16, cannot carry these.
+    refusedSeparators.insert(refusedSeparators.end(), {
+        "\x80", "\xbf", "\xc3", "\xe2\x82", "\xf0\x9f\x98", // continuation alone, cut short
+        "\xc0\xae", "\xc1\xbf", "\xe0\x80\xae", "\xe0\x9f\xbf", // overlong
+        "\xf0\x80\x80\xae", "\xf0\x8f\xbf\xbf",
+        "\xed\xa0\x80", "\xed\xbf\xbf",               // surrogates
+        "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xf8\x88\x80\x80\x80", "\xfe", "\xff", // beyond U+10FFFF
+    });
+#endif
+    for (const std::string& refused : refusedSeparators) {
         const auto r = RunCalc({"--decimal-separator=" + refused, "1000", "1" + refused + "5", "1", "1"});
         EXPECT_EQ(r.status, 2) << testing::PrintToString(refused);
         EXPECT_EQ(r.out, "");
@@ -205,6 +189,7 @@ TEST(Options, DecimalSeparatorMustBeOneCharacterTheSyntaxLeavesFree)
     }
 }
 
+#ifndef _WIN32
 TEST(Output, EveryWriteFailureIsReportedWithItsReason)
 {
     const std::string full = "No space left on device";
@@ -223,6 +208,7 @@ TEST(Output, EveryWriteFailureIsReportedWithItsReason)
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.err, "vermada-calc: cannot read input: Is a directory\n");
 }
+#endif
 
 TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
 {
@@ -254,14 +240,31 @@ TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
     EXPECT_EQ(RunCalc({"--batch"}, batch).out, expected);
 }
 
-std::string LocaleEnv(const vermada::testing_support::LocaleCase& c)
+#ifndef _WIN32
+EnvironmentChanges LocaleEnv(const vermada::testing_support::LocaleCase& c)
 {
-    std::string env;
+    EnvironmentChanges env;
     for (const auto& [name, value] :
          {std::pair{"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}})
         if (value != nullptr)
-            env += std::string(name) + "=" + Quote(value) + " ";
+            env.emplace_back(name, value);
     return env;
+}
+
+std::string Shown(const EnvironmentChanges& env)
+{
+    std::string shown;
+    for (const auto& [name, value] : env)
+        shown += name + "=" + value.value_or("") + " ";
+    return shown;
+}
+
+std::string Quote(const std::string& s)
+{
+    std::string q = "'";
+    for (const char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
 }
 
 TEST(DecimalSeparator, FollowsTheLocaleTable)
@@ -271,7 +274,7 @@ TEST(DecimalSeparator, FollowsTheLocaleTable)
         const std::string input =
             "1000\t1" + std::string(c.separator) + "5\t1\t1\n" + "1000\t1" + other + "5\t1\t1\n";
         const auto r = RunCalc({"--batch"}, input, LocaleEnv(c));
-        EXPECT_EQ(r.out, "1015.00\n\tRate is invalid (enter digital value please).\n") << LocaleEnv(c);
+        EXPECT_EQ(r.out, "1015.00\n\tRate is invalid (enter digital value please).\n") << Shown(LocaleEnv(c));
     }
 }
 
@@ -291,17 +294,41 @@ TEST(DecimalSeparator, SameWhetherTheLocaleIsInstalledOrNot)
         const std::string other = std::string(separator) == "," ? "." : ",";
         const std::vector<std::string> takes = {"1000", std::string("1").append(separator).append("5"), "1", "1"};
         const std::vector<std::string> refuses = {"1000", "1" + other + "5", "1", "1"};
-        for (const std::string& env : {"LC_ALL=" + name, "LOCPATH=" + Quote(dir) + " LC_ALL=" + name}) {
-            EXPECT_EQ(RunCalc(takes, "", env).out, "1015.00\n") << env;
-            EXPECT_EQ(RunCalc(refuses, "", env).err, "Rate is invalid (enter digital value please).\n") << env;
+        for (const EnvironmentChanges& env :
+             {EnvironmentChanges{{"LC_ALL", name}}, EnvironmentChanges{{"LOCPATH", dir.string()}, {"LC_ALL", name}}}) {
+            EXPECT_EQ(RunCalc(takes, "", env).out, "1015.00\n") << Shown(env);
+            EXPECT_EQ(RunCalc(refuses, "", env).err, "Rate is invalid (enter digital value please).\n") << Shown(env);
         }
         // the explicit option wins over the locale
         const std::vector<std::string> explicitly = {"--decimal-separator=" + other, "1000", "1" + other + "5",
                                                      "1", "1"};
-        EXPECT_EQ(RunCalc(explicitly, "", "LOCPATH=" + Quote(dir) + " LC_ALL=" + name).out, "1015.00\n");
+        EXPECT_EQ(RunCalc(explicitly, "", {{"LOCPATH", dir.string()}, {"LC_ALL", name}}).out, "1015.00\n");
     }
     std::filesystem::remove_all(dir);
 }
+#else
+// Windows takes the separator from the regional settings, which Wine
+// derives from the locale variables of the process that starts Wine: this
+// test runs once for each locale of the table (tests/cli/CMakeLists.txt).
+TEST(DecimalSeparator, FollowsTheRegionalSettings)
+{
+    const char* locale = std::getenv("LC_ALL");
+    if (locale == nullptr)
+        GTEST_SKIP() << "run with LC_ALL set to a locale of the regional-settings table";
+    const auto& cases = vermada::testing_support::kRegionalSettingsCases;
+    const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                [&](const auto& row) { return std::string(row.locale) == locale; });
+    ASSERT_NE(c, std::end(cases)) << locale << " is not in the table";
+    const std::string other = std::string(c->separator) == "," ? "." : ",";
+    const std::string input = "1000\t1" + std::string(c->separator) + "5\t1\t1\n" + "1000\t1" + other + "5\t1\t1\n";
+    EXPECT_EQ(RunCalc({"--batch"}, input).out, "1015.00\n\tRate is invalid (enter digital value please).\n")
+        << locale;
+    // the explicit option wins over the settings
+    EXPECT_EQ(RunCalc({"--batch", "--decimal-separator=" + other}, input).out,
+              "\tRate is invalid (enter digital value please).\n1015.00\n")
+        << locale;
+}
+#endif
 
 TEST(Schedule, TableOnStdoutOrAReasonOnStderr)
 {

@@ -6,10 +6,12 @@
 
 #include "calc/instalment.h"
 #include "calc/text_to_number.h"
+#include "run_process.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -96,14 +98,16 @@ bool TakesTheLogarithm(const Loan& loan)
 
 std::vector<std::string> RunBatch(const char* program, const fs::path& input, const fs::path& output)
 {
-    const std::string command = std::string("'") + program + "' --batch --decimal-separator=. <'" +
-                                input.string() + "' >'" + output.string() + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
-    std::ifstream in(output);
+    const auto r = vermada::testing_support::RunProcess({program, "--batch", "--decimal-separator=."}, "", {},
+                                                        {.in = input.string(), .out = output.string()});
+    EXPECT_NE(r.status, -1) << program;
+    std::ifstream in(output, std::ios::binary);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') // Windows text
+            line.pop_back();
         lines.push_back(line);
+    }
     return lines;
 }
 
@@ -116,7 +120,9 @@ std::int64_t Cents(const std::string& result)
 TEST(SoftVsX87Batch, SameLinesAndWithinOneCentOnlyWhereTheLogarithmIsTaken)
 {
     const auto loans = Loans();
-    const fs::path dir = fs::temp_directory_path() / ("vermada-soft-x87-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("vermada-soft-x87-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::create_directories(dir);
     {
         std::ofstream out(dir / "loans.tsv");

@@ -1,0 +1,36 @@
+# `make package-windows`: the installer (NSIS) and the zip, by CPack.  The
+# programs and the licence go straight into the installation folder.
+install(TARGETS vermada-calc RUNTIME DESTINATION .)
+if(TARGET Vermada)
+    install(TARGETS Vermada RUNTIME DESTINATION .)
+endif()
+# Windows' own editors expect CR LF.
+file(READ ${PROJECT_SOURCE_DIR}/COPYING licence)
+string(REPLACE "\n" "\r\n" licence "${licence}")
+file(WRITE ${PROJECT_BINARY_DIR}/COPYING.txt "${licence}")
+install(FILES ${PROJECT_BINARY_DIR}/COPYING.txt DESTINATION .)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME vermada)
+set(CPACK_PACKAGE_VENDOR "Vermada developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "loan repayment calculator")
+set(CPACK_PACKAGE_FILE_NAME vermada-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Vermada)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/COPYING.txt)
+set(CPACK_STRIP_FILES ON)
+# Our own, small installer script (cmake/nsis/NSIS.template.in).
+list(PREPEND CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+set(CPACK_NSIS_COMPRESSOR lzma)
+set(CPACK_NSIS_MUI_ICON ${VERMADA_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${VERMADA_ICO})
+set(CPACK_NSIS_DISPLAY_NAME "Vermada")
+# The Start-menu shortcut goes to the window; the command line has none.
+if(TARGET Vermada)
+    set(CPACK_NSIS_VERMADA_WINDOW Vermada.exe)
+    set(CPACK_NSIS_VERMADA_ICON Vermada.exe)
+else()
+    set(CPACK_NSIS_VERMADA_WINDOW "")
+    set(CPACK_NSIS_VERMADA_ICON vermada-calc.exe)
+endif()
+set(CPACK_NSIS_VERMADA_SHORTCUT "Zorvan Loan Repayment Calculator")
+include(CPack)
