@@ -1,8 +1,12 @@
 # `make package-windows`: the installer (NSIS) and the zip, by CPack.  The
 # programs and the licence go straight into the installation folder.
 install(TARGETS vermada-calc RUNTIME DESTINATION .)
+# What the package holds, for `make package-windows` to build and no more.
+add_custom_target(windows_programs)
+add_dependencies(windows_programs vermada-calc)
 if(TARGET Vermada)
     install(TARGETS Vermada RUNTIME DESTINATION .)
+    add_dependencies(windows_programs Vermada)
 endif()
 # Windows' own editors expect CR LF.
 file(READ ${PROJECT_SOURCE_DIR}/COPYING licence)
