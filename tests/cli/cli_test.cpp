@@ -195,16 +195,16 @@ TEST(Output, EveryWriteFailureIsReportedWithItsReason)
     const std::string full = "No space left on device";
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--help"}, {"-h"}, {"--version"}, {"100000", "6", "30", "monthly"}, {"--batch"}}) {
-        const auto r = RunCalc(args, "1000\t12\t1\tyearly\n", "", {.out = "/dev/full"});
+        const auto r = RunCalc(args, "1000\t12\t1\tyearly\n", {}, {.out = "/dev/full"});
         EXPECT_EQ(r.status, 1) << args[0];
         EXPECT_EQ(r.err, "vermada-calc: cannot write output: " + full + "\n") << args[0];
     }
     // with standard error gone too, the status alone tells
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"", "12", "1", "monthly"}, {"--bogus"}, {"1000", "0", "1", "1"}})
-        EXPECT_EQ(RunCalc(args, "", "", {.err = "/dev/full"}).status, 1) << args[0];
+        EXPECT_EQ(RunCalc(args, "", {}, {.err = "/dev/full"}).status, 1) << args[0];
 
-    const auto unreadable = RunCalc({"--batch"}, "", "", {.in = "/"});
+    const auto unreadable = RunCalc({"--batch"}, "", {}, {.in = "/"});
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.err, "vermada-calc: cannot read input: Is a directory\n");
 }

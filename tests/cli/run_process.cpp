@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <mutex>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -202,8 +201,7 @@ int Run(const std::vector<std::string>& command, const EnvironmentChanges& chang
 ProcessResult RunProcess(const std::vector<std::string>& command, const std::string& input,
                          const EnvironmentChanges& environment, const Redirects& to)
 {
-    static std::mutex one_at_a_time;
-    const std::lock_guard lock(one_at_a_time);
+    // The tests run one after the other: one set of files serves them all.
     static const RunFolder folder;
     const fs::path& dir = folder.Path();
     std::ofstream(dir / "in", std::ios::binary | std::ios::trunc) << input;
