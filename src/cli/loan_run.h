@@ -28,8 +28,8 @@ struct ScheduleOutcome {
     std::variant<Schedule, Refusal> table;
 };
 
-// The same reading and checks as RunLoan, then the repayment table; a loan
-// with any message gets none.
+// The same reading and checks as RunLoan, then the repayment table with the
+// interest from the rate's text as typed; a loan with any message gets none.
 ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
                             int periodsPerYear, std::string_view decimalSeparator);
 

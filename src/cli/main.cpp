@@ -7,6 +7,7 @@
 #include "fd_stream.h"
 #include "loan_run.h"
 #include "locale/decimal_separator.h"
+#include "schedule_format.h"
 
 #include <exception>
 #include <string>
@@ -91,7 +92,8 @@ int RunSingle(const std::vector<std::string>& entries, int periodsPerYear, const
     return outcome.Clean() ? kClean : kNotClean;
 }
 
-int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator)
+int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator,
+                vermada::cli::ScheduleFormat format)
 {
     const auto outcome = vermada::cli::RunSchedule(entries[0], entries[1], entries[2], periodsPerYear, separator);
     const std::string messages = Lines(outcome.messages);
@@ -101,7 +103,7 @@ int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, con
     }
     Print(STDERR_FILENO, messages);
     vermada::cli::FdSink out(STDOUT_FILENO);
-    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), out);
+    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), format, out);
     return kClean;
 }
 
@@ -127,6 +129,8 @@ int Main(int argc, char** argv)
     const auto& entries = invocation.entries;
     if (invocation.batch && invocation.schedule)
         return ReportUsageError("--schedule and --batch cannot be combined");
+    if (invocation.csv && !invocation.schedule)
+        return ReportUsageError("--csv is a format of the table: it needs --schedule");
     if (invocation.batch) {
         if (!entries.empty())
             return ReportUsageError("--batch reads its loans from standard input and takes no entries");
@@ -140,8 +144,11 @@ int Main(int argc, char** argv)
     const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
     if (!periodsPerYear)
         return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
-    return invocation.schedule ? RunSchedule(entries, *periodsPerYear, separator)
-                               : RunSingle(entries, *periodsPerYear, separator);
+    using vermada::cli::ScheduleFormat;
+    return invocation.schedule
+               ? RunSchedule(entries, *periodsPerYear, separator,
+                             invocation.csv ? ScheduleFormat::Csv : ScheduleFormat::Text)
+               : RunSingle(entries, *periodsPerYear, separator);
 }
 
 } // namespace
