@@ -20,6 +20,11 @@ struct LoanOutcome {
     bool Clean() const { return result && messages.empty(); }
 };
 
+// Why a loan without a result and without a message has none: the single
+// calculation and the batch say it alike.
+inline constexpr std::string_view kNoResultReason =
+    "no result: the instalment cannot be calculated from these entries";
+
 LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::string_view term,
                     int periodsPerYear, std::string_view decimalSeparator);
 

@@ -24,7 +24,8 @@ constexpr int kUsageError = 2;
 
 constexpr std::string_view kUsage =
     "Usage: vermada-calc [--decimal-separator=C] PRINCIPAL RATE TERM PERIOD\n"
-    "       vermada-calc [--decimal-separator=C] --schedule PRINCIPAL RATE TERM PERIOD\n"
+    "       vermada-calc [--decimal-separator=C] --schedule [--csv]\n"
+    "                    PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --batch\n"
     "       vermada-calc --help | --version\n"
     "\n"
@@ -40,13 +41,19 @@ constexpr std::string_view kUsage =
     "  --batch    read PRINCIPAL<TAB>RATE<TAB>TERM<TAB>PERIOD lines from standard\n"
     "             input; write one line per input line as soon as it is read:\n"
     "             the result (empty when there is none), then a TAB before each\n"
-    "             message\n"
+    "             message, or before the reason when there is neither\n"
     "  --schedule print the repayment table instead: a header line, one row per\n"
     "             instalment (number, payment, interest, principal, balance),\n"
-    "             then the totals; exact to the cent, ending at 0.00. A loan\n"
-    "             without a table (a message, no instalment, a number of\n"
-    "             instalments that is not whole or above 100000) gets a reason\n"
-    "             on standard error and no rows\n"
+    "             then the totals. Each interest is the balance times RATE as\n"
+    "             typed, divided by 100 and by the instalments per year, exactly,\n"
+    "             rounded to the nearest cent (halves away from zero); the last\n"
+    "             row pays what is owed, ending at 0.00. A loan without a table\n"
+    "             (a message, no instalment, a number of instalments that is not\n"
+    "             whole or above 100000, amounts beyond 64 bits of cents) gets a\n"
+    "             reason on standard error and no rows\n"
+    "  --csv      with --schedule: the same table as CSV (RFC 4180) for\n"
+    "             spreadsheets: the same cells, separated by commas, CRLF line\n"
+    "             ends, an empty balance in the total line\n"
     "  --decimal-separator=C\n"
     "             decimal separator of the entries; by default \",\" when the\n"
     "             locale (LC_ALL, LC_NUMERIC, LANG) writes a decimal comma,\n"
@@ -83,9 +90,8 @@ int RunSingle(const std::vector<std::string>& entries, int periodsPerYear, const
 {
     const auto outcome = vermada::cli::RunLoan(entries[0], entries[1], entries[2], periodsPerYear, separator);
     std::string messages = Lines(outcome.messages);
-    // The batch shows this as an empty line; alone it would be silence.
     if (!outcome.result && outcome.messages.empty())
-        messages += "vermada-calc: no result: the instalment cannot be calculated from these entries\n";
+        messages += "vermada-calc: " + std::string(vermada::cli::kNoResultReason) + '\n';
     Print(STDERR_FILENO, messages);
     if (outcome.result)
         Print(STDOUT_FILENO, *outcome.result + '\n');

@@ -343,6 +343,38 @@ TEST(Schedule, TableOnStdoutOrAReasonOnStderr)
     EXPECT_EQ(RunCalc({"--schedule", "1000", "12", "1", "hourly"}).status, 2);
 }
 
+TEST(Schedule, CsvIsTheSameTableForSpreadsheets)
+{
+    const auto csv = RunCalc({"--decimal-separator=,", "--schedule", "--csv", "300", "0,5", "0,5", "six monthly"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, "");
+    EXPECT_EQ(csv.out, "number,payment,interest,principal,balance\r\n"
+                       "1,300.75,0.75,300.00,0.00\r\n"
+                       "total,300.75,0.75,300.00,\r\n");
+    // options in any order; a refusal as with the text
+    EXPECT_EQ(RunCalc({"300", "--csv", "0.5", "0.5", "2", "--schedule"}).out, csv.out);
+    const auto refused = RunCalc({"--schedule", "--csv", "1000", "0", "1", "yearly"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "no repayment table: the loan has no instalment\n");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } misuse[] = {
+        {{"--csv", "1000", "12", "1", "yearly"}, "--csv is a format of the table: it needs --schedule"},
+        {{"--csv", "--batch"}, "--csv is a format of the table: it needs --schedule"},
+        {{"--csv", "--schedule", "--batch"}, "--schedule and --batch cannot be combined"},
+        {{"--csv=yes", "--schedule", "1000", "12", "1", "yearly"}, "option '--csv' takes no value"},
+    };
+    for (const auto& c : misuse) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, 2) << c.problem;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "vermada-calc: " + c.problem + "\nTry 'vermada-calc --help' for more information.\n");
+    }
+}
+
 TEST(Batch, OneOutputLinePerInputLine)
 {
     const std::string input = "100000\t6\t30\tmonthly\n"
@@ -358,7 +390,7 @@ TEST(Batch, OneOutputLinePerInputLine)
                               "1000\t10\t1\tdaily"; // no final line end
     const std::string expected =
         "599.56\n"
-        "\n"
+        "\tno result: the instalment cannot be calculated from these entries\n"
         "0.00\tEnter please nonzero value for Principal\n"
         "\tRate is invalid (enter digital value please).\tEnter please nonzero value for Term of Loan\n"
         "\tFloating point overflow.\n"
@@ -377,6 +409,22 @@ TEST(Batch, OneOutputLinePerInputLine)
     EXPECT_EQ(clean.out, "300.76\n1120.00\n");
     EXPECT_EQ(clean.status, 0);
     EXPECT_EQ(RunCalc({"--batch"}, "").status, 0);
+}
+
+TEST(Batch, ALineWithoutResultOrMessageSaysWhyAsTheSingleCalculationDoes)
+{
+    for (const std::vector<std::string>& loan : std::vector<std::vector<std::string>>{
+             {"1000", "0", "1", "yearly"}, {"1000", "12", "0", "monthly"}, {"1e17", "1", "1", "1"},
+             {"1000", "1e300", "1", "1"}, {"0", "0", "5", "daily"}}) {
+        const auto single = RunCalc(loan);
+        EXPECT_EQ(single.status, 1);
+        EXPECT_EQ(single.out, "") << loan[0] << ' ' << loan[1];
+        const std::string program = "vermada-calc: ";
+        ASSERT_EQ(single.err.rfind(program + "no result: ", 0), 0u) << single.err;
+        const auto batch = RunCalc({"--batch"}, loan[0] + '\t' + loan[1] + '\t' + loan[2] + '\t' + loan[3] + '\n');
+        EXPECT_EQ(batch.out, "\t" + single.err.substr(program.size())) << loan[0] << ' ' << loan[1];
+        EXPECT_EQ(batch.status, 1);
+    }
 }
 
 TEST(Batch, HostileBytesAreJustInvalidEntries)
