@@ -100,6 +100,7 @@ TEST(Single, ResultOnStdoutMessagesOnStderrAndExitStatus)
         {{"-.5", "12", "1", "1"}, 1, "0.00\n", "Enter please positive value for Principal\n"},
         {{"-", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
         {{"--", "-x", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
+        {{"--", "--", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
         {{"--decimal-separator", ",", "1000", "1,5", "1", "yearly"}, 0, "1015.00\n", ""},
         {{"1000", "1,5", "1", "yearly", "--decimal-separator=,"}, 0, "1015.00\n", ""},
     };
@@ -132,6 +133,27 @@ TEST(Single, UsageErrors)
     EXPECT_EQ(help.out.rfind("Usage: vermada-calc", 0), 0u);
 }
 
+TEST(Single, UsageErrorsCountTheEntries)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        {{}, "expected PRINCIPAL RATE TERM PERIOD, got 0 arguments"},
+        {{"1000"}, "expected PRINCIPAL RATE TERM PERIOD, got 1 argument"},
+        {{"1000", "12"}, "expected PRINCIPAL RATE TERM PERIOD, got 2 arguments"},
+        {{"1", "2", "3", "4", "5"}, "expected PRINCIPAL RATE TERM PERIOD, got 5 arguments"},
+        {{"--", "--"}, "expected PRINCIPAL RATE TERM PERIOD, got 1 argument"}, // the second is an entry
+        {{"--schedule", "1", "2", "3"}, "expected PRINCIPAL RATE TERM PERIOD, got 3 arguments"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, 2) << c.problem;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "vermada-calc: " + c.problem + "\nTry 'vermada-calc --help' for more information.\n");
+    }
+}
+
 // Whether `text` could reach a terminal as anything but plain lines.
 bool HasRawControls(const std::string& text)
 {
@@ -153,6 +175,11 @@ TEST(Options, UnknownOnesAreUsageErrorsThatNameThem)
         {{"-help"}, "unknown option '-help'"},
         {{"-e5", "12", "1", "1"}, "unknown option '-e5'"},
         {{"--x\x1b]0;owned\a"}, "unknown option '--x\\x1b]0;owned\\x07'"},
+        {{"--x", "1", "2", "3"}, "unknown option '--x'"}, // the shortest long option
+        {{"-x", "1", "2", "3"}, "unknown option '-x'"},
+        // a backslash typed is escaped too: no text can pass for an escape
+        {{"1000", "5", "1", "a\\x07"}, "unknown period 'a\\x5cx07'"},
+        {{"--a\\"}, "unknown option '--a\\x5c'"},
         {{"--batch=yes"}, "option '--batch' takes no value"},
         {{"-h=1"}, "option '-h' takes no value"},
         {{"1", "2", "3", "4", "--decimal-separator"}, "option '--decimal-separator' needs a value"},
@@ -245,7 +272,8 @@ TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
                    {"1e1", "1e1"},       {"0x0c", "0x0c"},
                    {" ", " "},           {"six  monthly", "six  monthly"},
                    {"sixmonthly", "sixmonthly"}, {"monthlyy", "monthlyy"},
-                   {"\xc2\xa0monthly", "\\xc2\\xa0monthly"}, {"monthly\x0b", "monthly\\x0b"}};
+                   {"\xc2\xa0monthly", "\\xc2\\xa0monthly"}, {"monthly\x0b", "monthly\\x0b"},
+                   {"a\\x07", "a\\x5cx07"}};
     for (const auto& r : refused) {
         EXPECT_EQ(RunCalc({"1000", "12", "1", r.text}).status, 2) << r.text;
         batch += "1000\t12\t1\t" + r.text + "\n";
