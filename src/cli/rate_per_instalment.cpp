@@ -53,7 +53,7 @@ Limbs Times(const Limbs& a, std::uint64_t b)
 } // namespace
 
 RatePerInstalment::RatePerInstalment(const DecimalNumber& percentPerYear, int perYear)
-    : negative_(percentPerYear.negative && !percentPerYear.digits.empty()),
+    : negative_(percentPerYear.negative),
       exponent_(percentPerYear.exponent - 2),
       perYear_(perYear > 0 ? static_cast<std::uint64_t>(perYear) : 0)
 {
@@ -66,6 +66,10 @@ RatePerInstalment::RatePerInstalment(const DecimalNumber& percentPerYear, int pe
         limbs_.push_back(limb);
         end = start;
     }
+    while (!limbs_.empty() && limbs_.back() == 0) // leading zeros, or a zero
+        limbs_.pop_back();
+    if (limbs_.empty())
+        negative_ = false;
 }
 
 std::optional<std::int64_t> RatePerInstalment::InterestCents(std::int64_t balance) const

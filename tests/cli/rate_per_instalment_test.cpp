@@ -97,6 +97,16 @@ TEST(InterestCents, TheRateAsTypedExactlyRoundedHalfAwayFromZero)
     }
 }
 
+// Digits as a caller may hand them, not only as TextToDecimal gives them.
+TEST(InterestCents, DigitsWithLeadingZerosOrNoneAtAll)
+{
+    EXPECT_EQ(RatePerInstalment(DecimalNumber{false, "0000000000000000000125", -1}, 1).InterestCents(100), 13);
+    EXPECT_EQ(RatePerInstalment(DecimalNumber{true, "000000000000", 5}, 1).InterestCents(100), 0);
+    EXPECT_FALSE(RatePerInstalment(DecimalNumber{true, "000000000000", 5}, 1).IsNegative());
+    EXPECT_TRUE(RatePerInstalment(DecimalNumber{true, "0001", 5}, 1).IsNegative());
+    EXPECT_EQ(RatePerInstalment(DecimalNumber{false, "", 0}, 12).InterestCents(kMax), 0);
+}
+
 // Random balances and rates, in every form the entry takes, against the
 // model of decimal_model.h.
 TEST(InterestCents, AgreesWithAnExactDecimalModel)
