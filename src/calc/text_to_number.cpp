@@ -16,10 +16,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // value × 10 + digit, rounded to extended at each step.  While the value
 // stays below 2^64 every step is exact in extended, so an integer does the
 // same work faster.  Once the value has overflowed it stays infinite, and
-// the digits after that cost no arithmetic (on the x87 unit each operation
+// the digits after that need not be read (on the x87 unit each operation
 // on an infinity is slow).
 class Digits {
 public:
+    bool Overflowed() const { return overflowed_; }
+
     void Add(int digit)
     {
         if (exact_) {
@@ -56,10 +58,13 @@ public:
     // The digits from here on, possibly none.
     std::string_view TakeDigits()
     {
-        const std::size_t start = pos_;
-        while (PeekDigit())
-            ++pos_;
-        return text_.substr(start, pos_ - start);
+        const char* const start = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        const char* p = start;
+        while (p != end && IsDigit(*p))
+            ++p;
+        pos_ += static_cast<std::size_t>(p - start);
+        return {start, static_cast<std::size_t>(p - start)};
     }
 
     bool Take(char c)
@@ -152,13 +157,17 @@ std::optional<Extended> TextToNumber(std::string_view text, std::string_view dec
     if (!parts)
         return std::nullopt;
     Digits digits;
-    for (const char c : parts->whole)
-        digits.Add(c - '0');
-    for (const char c : parts->fraction)
-        digits.Add(c - '0');
+    const auto add = [&digits](std::string_view part) {
+        for (const char c : part) {
+            digits.Add(c - '0');
+            if (digits.Overflowed())
+                return false;
+        }
+        return true;
+    };
+    if (!add(parts->whole) || !add(parts->fraction))
+        return std::nullopt; // beyond the extended range
     Extended value = digits.Value();
-    if (!IsFinite(value))
-        return std::nullopt;
 
     const std::int64_t scale = parts->exponent - static_cast<std::int64_t>(parts->fraction.size());
     if (scale != 0) {

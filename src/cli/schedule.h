@@ -4,7 +4,6 @@
 // rounded to the cent, so the balance ends at exactly 0 and the principal
 // parts add up to the principal.
 
-#include "byte_stream.h"
 #include "rate_per_instalment.h"
 
 #include <array>
