@@ -1,5 +1,6 @@
 // The converter against an independent matcher of the number syntax and,
-// where the value is one correctly rounded step, against glibc's strtold_l.
+// where the value is one correctly rounded step, against glibc's strtold_l;
+// the exact decimal reading against the same matcher.
 // Input: first byte ',' selects the decimal comma, anything else the point;
 // the rest is the text.
 
@@ -35,12 +36,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     const auto got = vermada::TextToNumber(text, separator);
+    const auto decimal = vermada::TextToDecimal(text, separator);
     const auto verdict = vermada::fuzz::MatchNumberSyntax(text, separator);
     if (!verdict.valid) {
         if (got)
             Fail("accepted outside the syntax", text);
+        if (decimal)
+            Fail("read exactly outside the syntax", text);
         return 0;
     }
+    if (!decimal)
+        Fail("not read exactly within the syntax", text);
+    // the same digits once the trailing zeros are moved into the exponent
+    const std::string& exact = decimal->digits;
+    const long long zeros = static_cast<long long>(verdict.significantDigits) - static_cast<long long>(exact.size());
+    if (exact.empty() ? decimal->exponent != 0
+                       : zeros < 0 || exact.front() == '0' || exact.back() == '0' ||
+                             decimal->exponent != verdict.powerOfTen + zeros)
+        Fail("exact digits differ from the syntax", text);
+    if (got && !got->IsZero() && (exact.empty() || decimal->negative != got->SignBit()))
+        Fail("exact reading differs in sign or zero", text);
     // Valid syntax fails only beyond the extended range.
     const long long digits = static_cast<long long>(verdict.significantDigits);
     const long long power = verdict.powerOfTen;

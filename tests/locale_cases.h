@@ -38,6 +38,7 @@ inline constexpr LocaleCase kLocaleCases[] = {
     {"de_DE.utf8", nullptr, nullptr, ","},
     {"de_AT.ISO-8859-1@euro", nullptr, nullptr, ","},
     {"sr_RS@latin", nullptr, nullptr, ","},
+    {"de_CH@euro", nullptr, nullptr, "."}, // the modifier is no part of the territory
     {"fr", nullptr, nullptr, ","},
     {"de_XX.UTF-8", nullptr, nullptr, ","}, // an unknown territory: the language's
     {"xx_YY.UTF-8", nullptr, nullptr, "."},

@@ -16,10 +16,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // value × 10 + digit, rounded to extended at each step.  While the value
 // stays below 2^64 every step is exact in extended, so an integer does the
 // same work faster.  Once the value has overflowed it stays infinite, and
-// the digits after that cost no arithmetic (on the x87 unit each operation
+// the digits after that need not be read (on the x87 unit each operation
 // on an infinity is slow).
 class Digits {
 public:
+    bool Overflowed() const { return overflowed_; }
+
     void Add(int digit)
     {
         if (exact_) {
@@ -52,6 +54,18 @@ public:
     bool AtEnd() const { return pos_ == text_.size(); }
     bool PeekDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
     int TakeDigit() { return text_[pos_++] - '0'; }
+
+    // The digits from here on, possibly none.
+    std::string_view TakeDigits()
+    {
+        const char* const start = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        const char* p = start;
+        while (p != end && IsDigit(*p))
+            ++p;
+        pos_ += static_cast<std::size_t>(p - start);
+        return {start, static_cast<std::size_t>(p - start)};
+    }
 
     bool Take(char c)
     {
@@ -89,6 +103,43 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A text that follows the number syntax, taken apart; the digits are
+// spans of the text.
+struct NumberParts {
+    bool negative;
+    std::string_view whole;    // the digits before the separator
+    std::string_view fraction; // the digits after it
+    std::int64_t exponent;     // as read
+};
+
+// The one reading of the syntax, for both the extended value and the
+// exact decimal.
+std::optional<NumberParts> ScanNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    Cursor in(text);
+    in.SkipSpaces();
+    NumberParts parts{in.TakeSign(), in.TakeDigits(), {}, 0};
+    bool mantissa = !parts.whole.empty();
+    if (in.Take(decimalSeparator)) {
+        mantissa = true; // a lone separator reads as 0
+        parts.fraction = in.TakeDigits();
+    }
+    if (!mantissa)
+        return std::nullopt;
+
+    if (in.Take('E') || in.Take('e')) {
+        const bool negativeExponent = in.TakeSign();
+        while (parts.exponent < kExponentReadLimit && in.PeekDigit())
+            parts.exponent = parts.exponent * 10 + in.TakeDigit();
+        if (negativeExponent)
+            parts.exponent = -parts.exponent;
+    }
+    in.SkipSpaces();
+    if (!in.AtEnd())
+        return std::nullopt;
+    return parts;
+}
+
 } // namespace
 
 std::string_view Trim(std::string_view text)
@@ -102,41 +153,23 @@ std::string_view Trim(std::string_view text)
 
 std::optional<Extended> TextToNumber(std::string_view text, std::string_view decimalSeparator)
 {
-    Cursor in(text);
-    in.SkipSpaces();
-    const bool negative = in.TakeSign();
-
+    const auto parts = ScanNumber(text, decimalSeparator);
+    if (!parts)
+        return std::nullopt;
     Digits digits;
-    bool mantissa = false;
-    while (in.PeekDigit()) {
-        digits.Add(in.TakeDigit());
-        mantissa = true;
-    }
-    std::int64_t fractionDigits = 0;
-    if (in.Take(decimalSeparator)) {
-        mantissa = true; // a lone separator reads as 0
-        while (in.PeekDigit()) {
-            digits.Add(in.TakeDigit());
-            ++fractionDigits;
+    const auto add = [&digits](std::string_view part) {
+        for (const char c : part) {
+            digits.Add(c - '0');
+            if (digits.Overflowed())
+                return false;
         }
-    }
+        return true;
+    };
+    if (!add(parts->whole) || !add(parts->fraction))
+        return std::nullopt; // beyond the extended range
     Extended value = digits.Value();
-    if (!mantissa || !IsFinite(value))
-        return std::nullopt;
 
-    std::int64_t exponent = 0;
-    if (in.Take('E') || in.Take('e')) {
-        const bool negativeExponent = in.TakeSign();
-        while (exponent < kExponentReadLimit && in.PeekDigit())
-            exponent = exponent * 10 + in.TakeDigit();
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    in.SkipSpaces();
-    if (!in.AtEnd())
-        return std::nullopt;
-
-    const std::int64_t scale = exponent - fractionDigits;
+    const std::int64_t scale = parts->exponent - static_cast<std::int64_t>(parts->fraction.size());
     if (scale != 0) {
         const auto power = PowerOfTen(static_cast<std::uint64_t>(scale < 0 ? -scale : scale));
         if (!power)
@@ -145,7 +178,27 @@ std::optional<Extended> TextToNumber(std::string_view text, std::string_view dec
         if (!IsFinite(value))
             return std::nullopt;
     }
-    return negative ? -value : value;
+    return parts->negative ? -value : value;
+}
+
+std::optional<DecimalNumber> TextToDecimal(std::string_view text, std::string_view decimalSeparator)
+{
+    const auto parts = ScanNumber(text, decimalSeparator);
+    if (!parts)
+        return std::nullopt;
+    DecimalNumber number{parts->negative, std::string(parts->whole).append(parts->fraction), 0};
+    std::string& digits = number.digits;
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last == std::string::npos) {
+        digits.clear();
+        return number;
+    }
+    const std::size_t trailingZeros = digits.size() - 1 - last;
+    digits.erase(last + 1);
+    digits.erase(0, digits.find_first_not_of('0'));
+    number.exponent = parts->exponent - static_cast<std::int64_t>(parts->fraction.size()) +
+                      static_cast<std::int64_t>(trailingZeros);
+    return number;
 }
 
 } // namespace vermada

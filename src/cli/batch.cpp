@@ -54,6 +54,10 @@ bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::st
         out += '\t';
         out += message;
     }
+    if (!outcome.result && outcome.messages.empty()) {
+        out += '\t';
+        out += kNoResultReason;
+    }
     out += '\n';
     return outcome.Clean();
 }

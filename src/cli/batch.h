@@ -10,8 +10,9 @@
 namespace vermada::cli {
 
 // Appends the output line for one input line (without its line end) to
-// `out`, newline included.  Returns whether the line had a result and no
-// message.
+// `out`, newline included: the result, then a TAB before each message, or
+// before the reason when there is neither.  Returns whether the line had a
+// result and no message.
 bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out);
 
 // Answers `in` line by line on `out`; the answers to every complete line

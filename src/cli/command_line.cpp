@@ -27,6 +27,7 @@ Problem SetDecimalSeparator(Invocation& invocation, std::string_view value)
 
 constexpr Option kOptions[] = {
     {"--batch", "", false, [](Invocation& i, std::string_view) -> Problem { i.batch = true; return {}; }},
+    {"--csv", "", false, [](Invocation& i, std::string_view) -> Problem { i.csv = true; return {}; }},
     {"--decimal-separator", "", true, SetDecimalSeparator},
     {"--schedule", "", false, [](Invocation& i, std::string_view) -> Problem { i.schedule = true; return {}; }},
     {"--help", "-h", false,

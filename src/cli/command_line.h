@@ -14,6 +14,7 @@ struct Invocation {
     Show show = Show::Nothing; // set: the rest of the line was not read
     bool batch = false;
     bool schedule = false;
+    bool csv = false; // the table as CSV
     std::optional<std::string> decimalSeparator;
     std::vector<std::string> entries;
 };

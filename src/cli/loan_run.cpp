@@ -5,6 +5,7 @@
 #include "calc/extended.h"
 #include "calc/instalment.h"
 #include "calc/periods.h"
+#include "calc/text_to_number.h"
 
 #include <charconv>
 
@@ -86,8 +87,15 @@ ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, s
         outcome.table = Refusal{"the loan has no instalment"};
         return outcome;
     }
-    outcome.table = MakeSchedule(reading->principal, basis->ratePerInstalment, basis->instalments,
-                                 *reading->instalment);
+    // The interest takes the rate as typed, not its double: the entry has
+    // read this text already, so it follows the syntax.
+    const auto typedRate = TextToDecimal(rate, decimalSeparator);
+    if (!typedRate) {
+        outcome.table = Refusal{"the rate cannot be read as typed"};
+        return outcome;
+    }
+    outcome.table = MakeSchedule(reading->principal, RatePerInstalment(*typedRate, periodsPerYear),
+                                 basis->instalments, *reading->instalment);
     return outcome;
 }
 

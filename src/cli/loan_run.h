@@ -20,6 +20,11 @@ struct LoanOutcome {
     bool Clean() const { return result && messages.empty(); }
 };
 
+// Why a loan without a result and without a message has none: the single
+// calculation and the batch say it alike.
+inline constexpr std::string_view kNoResultReason =
+    "no result: the instalment cannot be calculated from these entries";
+
 LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::string_view term,
                     int periodsPerYear, std::string_view decimalSeparator);
 
@@ -28,8 +33,8 @@ struct ScheduleOutcome {
     std::variant<Schedule, Refusal> table;
 };
 
-// The same reading and checks as RunLoan, then the repayment table; a loan
-// with any message gets none.
+// The same reading and checks as RunLoan, then the repayment table with the
+// interest from the rate's text as typed; a loan with any message gets none.
 ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
                             int periodsPerYear, std::string_view decimalSeparator);
 

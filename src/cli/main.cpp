@@ -8,6 +8,7 @@
 #include "loan_run.h"
 #include "locale/decimal_separator.h"
 #include "program_io.h"
+#include "schedule_format.h"
 
 #include <exception>
 #include <string>
@@ -25,7 +26,8 @@ constexpr int kStdin = 0, kStdout = 1, kStderr = 2;
 
 constexpr std::string_view kUsage =
     "Usage: vermada-calc [--decimal-separator=C] PRINCIPAL RATE TERM PERIOD\n"
-    "       vermada-calc [--decimal-separator=C] --schedule PRINCIPAL RATE TERM PERIOD\n"
+    "       vermada-calc [--decimal-separator=C] --schedule [--csv]\n"
+    "                    PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --batch\n"
     "       vermada-calc --help | --version\n"
     "\n"
@@ -41,13 +43,19 @@ constexpr std::string_view kUsage =
     "  --batch    read PRINCIPAL<TAB>RATE<TAB>TERM<TAB>PERIOD lines from standard\n"
     "             input; write one line per input line as soon as it is read:\n"
     "             the result (empty when there is none), then a TAB before each\n"
-    "             message\n"
+    "             message, or before the reason when there is neither\n"
     "  --schedule print the repayment table instead: a header line, one row per\n"
     "             instalment (number, payment, interest, principal, balance),\n"
-    "             then the totals; exact to the cent, ending at 0.00. A loan\n"
-    "             without a table (a message, no instalment, a number of\n"
-    "             instalments that is not whole or above 100000) gets a reason\n"
-    "             on standard error and no rows\n"
+    "             then the totals. Each interest is the balance times RATE as\n"
+    "             typed, divided by 100 and by the instalments per year, exactly,\n"
+    "             rounded to the nearest cent (halves away from zero); the last\n"
+    "             row pays what is owed, ending at 0.00. A loan without a table\n"
+    "             (a message, no instalment, a number of instalments that is not\n"
+    "             whole or above 100000, amounts beyond 64 bits of cents) gets a\n"
+    "             reason on standard error and no rows\n"
+    "  --csv      with --schedule: the same table as CSV (RFC 4180) for\n"
+    "             spreadsheets: the same cells, separated by commas, CRLF line\n"
+    "             ends, an empty balance in the total line\n"
     "  --decimal-separator=C\n"
 #ifdef _WIN32
     "             decimal separator of the entries; by default the one of the\n"
@@ -94,16 +102,16 @@ int RunSingle(const std::vector<std::string>& entries, int periodsPerYear, const
 {
     const auto outcome = vermada::cli::RunLoan(entries[0], entries[1], entries[2], periodsPerYear, separator);
     std::string messages = Lines(outcome.messages);
-    // The batch shows this as an empty line; alone it would be silence.
     if (!outcome.result && outcome.messages.empty())
-        messages += "vermada-calc: no result: the instalment cannot be calculated from these entries\n";
+        messages += "vermada-calc: " + std::string(vermada::cli::kNoResultReason) + '\n';
     Print(kStderr, messages);
     if (outcome.result)
         Print(kStdout, *outcome.result + '\n');
     return outcome.Clean() ? kClean : kNotClean;
 }
 
-int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator)
+int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator,
+                vermada::cli::ScheduleFormat format)
 {
     const auto outcome = vermada::cli::RunSchedule(entries[0], entries[1], entries[2], periodsPerYear, separator);
     const std::string messages = Lines(outcome.messages);
@@ -114,7 +122,7 @@ int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, con
     Print(kStderr, messages);
     vermada::cli::FdSink sink(kStdout);
     vermada::cli::TextSink out(sink);
-    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), out);
+    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), format, out);
     return kClean;
 }
 
@@ -141,6 +149,8 @@ int Main(const std::vector<std::string>& arguments)
     const auto& entries = invocation.entries;
     if (invocation.batch && invocation.schedule)
         return ReportUsageError("--schedule and --batch cannot be combined");
+    if (invocation.csv && !invocation.schedule)
+        return ReportUsageError("--csv is a format of the table: it needs --schedule");
     if (invocation.batch) {
         if (!entries.empty())
             return ReportUsageError("--batch reads its loans from standard input and takes no entries");
@@ -155,8 +165,11 @@ int Main(const std::vector<std::string>& arguments)
     const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
     if (!periodsPerYear)
         return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
-    return invocation.schedule ? RunSchedule(entries, *periodsPerYear, separator)
-                               : RunSingle(entries, *periodsPerYear, separator);
+    using vermada::cli::ScheduleFormat;
+    return invocation.schedule
+               ? RunSchedule(entries, *periodsPerYear, separator,
+                             invocation.csv ? ScheduleFormat::Csv : ScheduleFormat::Text)
+               : RunSingle(entries, *periodsPerYear, separator);
 }
 
 } // namespace

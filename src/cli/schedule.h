@@ -1,9 +1,10 @@
 #pragma once
 // The repayment table of a loan, in whole cents: each row's interest is the
-// balance times the rate per instalment, exact, rounded to the cent, so the
-// balance ends at exactly 0 and the principal parts add up to the principal.
+// balance times the rate as typed over the instalments per year, exact,
+// rounded to the cent, so the balance ends at exactly 0 and the principal
+// parts add up to the principal.
 
-#include "byte_stream.h"
+#include "rate_per_instalment.h"
 
 #include <array>
 #include <cstddef>
@@ -19,7 +20,7 @@ inline constexpr std::int64_t kMaxScheduleRows = 100000;
 
 struct ScheduleLoan {
     std::int64_t principal;   // cents
-    double ratePerInstalment; // as the instalment uses it
+    RatePerInstalment rate;
     std::int64_t instalments;
     std::int64_t instalment;  // cents
 };
@@ -51,19 +52,14 @@ struct Refusal {
 struct Schedule {
     ScheduleLoan loan;
     ScheduleTotals totals;
-    // number, payment, interest, principal, balance
+    // of the aligned text: number, payment, interest, principal, balance
     std::array<std::size_t, 5> widths;
 };
 
-// balance × r rounded to the nearest cent, halves away from zero, from the
-// exact product of the two; no result beyond the int64 range.
-// balance >= 0; r finite and >= 0.
-std::optional<std::int64_t> InterestCents(std::int64_t balance, double r);
-
-// principal in whole units; r and n as the instalment uses them; the
-// instalment in cents.
-std::variant<ScheduleLoan, Refusal> ScheduleLoanOf(std::int64_t principal, double r, double n,
-                                                   std::int64_t instalment);
+// principal in whole units; n as the instalment uses it; the instalment
+// in cents.
+std::variant<ScheduleLoan, Refusal> ScheduleLoanOf(std::int64_t principal, const RatePerInstalment& rate,
+                                                   double n, std::int64_t instalment);
 
 // Calls `visit` for each row in order, the last one with balance 0, and
 // stops at the first row that leaves the int64 range with its reason.
@@ -72,11 +68,15 @@ std::optional<Refusal> WalkSchedule(const ScheduleLoan& loan,
 
 // The first pass over the rows: totals and column widths, or the reason
 // why there is no table.
-std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, double r, double n,
-                                             std::int64_t instalment);
+std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, const RatePerInstalment& rate,
+                                             double n, std::int64_t instalment);
 
-// The second pass: header, rows and the total line, right-aligned columns
-// separated by spaces.
-void WriteSchedule(const Schedule& schedule, ByteSink& out);
+// One line of the table as text, whatever the format: the column names, a
+// row, or the total line with an empty balance cell.  Amounts are written
+// as the result is.
+using ScheduleCells = std::array<std::string, 5>;
+
+// The second pass: the header, each row and the total line, in order.
+void ForEachScheduleLine(const Schedule& schedule, const std::function<void(const ScheduleCells&)>& line);
 
 } // namespace vermada::cli

@@ -3,6 +3,7 @@
 // edges where rounding, underflow and overflow decide.
 
 #include "calc/soft_extended.h"
+#include "calc/uint128.h"
 #include "calc/x87_extended.h"
 
 #include <gtest/gtest.h>
@@ -270,10 +271,127 @@ TEST_F(SoftVsX87, ConversionsAndUnaryRoutines)
         if ((soft.IsFinite() != hard.IsFinite() || soft.IsNaN() != hard.IsNaN() || soft.IsZero() != hard.IsZero()) &&
             ++failures <= 20)
             ADD_FAILURE() << "class of " << testing::PrintToString(b);
-        for (const int n : {-20000, -16445, -16383, -64, -1, 0, 1, 63, 16383, 20000,
+        for (const int n : {-40000, -20000, -16445, -16383, -64, -1, 0, 1, 63, 16383, 20000, 40000,
                             static_cast<int>(random() % 400) - 200}) {
             expectSame("scale", Of(ScaleB(soft, SoftExtended(n))), Of(ScaleB(hard, X87Extended(n))), b.significand);
         }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Single operands where a bound or a shortcut of the model decides, with
+// the unit's result where the unit defines one.
+TEST_F(SoftVsX87, BoundsAndShortcutsAtTheirEdges)
+{
+    const std::uint64_t top = std::uint64_t{1} << 63;
+    const Bits tiny{0, 1}, largest{0x7FFE, ~std::uint64_t{0}}, one{0x3FFF, top}, minusOne{0xBFFF, top};
+    const Bits infinity{0x7FFF, top}, zero{0, 0}, defaultNaN{0xFFFF, 0xC000000000000000};
+    const auto scale = [](Bits x, int n) {
+        return std::pair{Of(ScaleB(Soft(x), SoftExtended(n))), Of(ScaleB(Hard(x), X87Extended(n)))};
+    };
+    const auto log2Times = [](Bits x, Bits y) {
+        return std::pair{Of(Log2Times(Soft(x), Soft(y))), Of(Log2Times(Hard(x), Hard(y)))};
+    };
+    const auto pow2m1 = [](Bits f) { return std::pair{Of(TwoPowMinusOne(Soft(f))), Of(TwoPowMinusOne(Hard(f)))}; };
+    const struct {
+        const char* what;
+        std::pair<Bits, Bits> softAndUnit;
+        Bits want;
+    } cases[] = {
+        // scaling past the range in one step: far enough still overflows
+        {"2^-16445 × 2^40000", scale(tiny, 40000), infinity},
+        {"2^-16445 × 2^32829", scale(tiny, 32829), infinity},
+        {"2^-16445 × 2^32828", scale(tiny, 32828), {0x7FFE, top}}, // 2^16383
+        {"largest × 2^-40000", scale(largest, -40000), zero},
+        {"largest × 2^-32829", scale(largest, -32829), {0, 1}},
+        // the logarithm of a negative number is invalid
+        {"1 × log2(-2)", log2Times({0xC000, top}, one), defaultNaN},
+        {"1 × log2(-2^-16445)", log2Times({0x8000, 1}, one), defaultNaN},
+        // 2^f − 1 is defined up to |f| = 1 inclusive
+        {"2^1 - 1", pow2m1(one), one},
+        {"2^-1 - 1", pow2m1(minusOne), {0xBFFE, top}},
+        {"2^(1 - 2^-64) - 1", pow2m1({0x3FFE, ~std::uint64_t{0}}), {0x3FFE, ~std::uint64_t{0}}},
+        {"2^(-1 + 2^-64) - 1", pow2m1({0xBFFE, ~std::uint64_t{0}}), {0xBFFD, ~std::uint64_t{0}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.softAndUnit.first, c.want) << c.what << " in the model";
+        EXPECT_EQ(c.softAndUnit.second, c.want) << c.what << " on the unit";
+    }
+    // beyond ±1 the unit's result is undefined; the model says so
+    EXPECT_EQ(pow2m1({0x3FFF, top | 1}).first, defaultNaN);
+    EXPECT_EQ(pow2m1({0xBFFF, top | 1}).first, defaultNaN);
+}
+
+// Quotients whose trial digit in the long division needs its correction
+// step (the estimate's remainder reaching the digit base).
+TEST_F(SoftVsX87, DivisionsThatCorrectTheirTrialQuotient)
+{
+    const struct {
+        Bits a, b, want;
+    } cases[] = {
+        {{0x3FFF, 0xF883363316765D61}, {0x3FFF, 0xF8833635915BD1B4}, {0x3FFE, 0xFFFFFFFD71F98FF6}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Of(Soft(c.a) / Soft(c.b)), c.want) << testing::PrintToString(c.a);
+        EXPECT_EQ(Of(Hard(c.a) / Hard(c.b)), c.want) << testing::PrintToString(c.a);
+    }
+}
+
+// The 128-bit integers under the model: the compiler's own type here, the
+// pair of 64-bit words in soft_vs_x87_portable_tests; both against the
+// compiler's type as the reference.
+__extension__ typedef unsigned __int128 Reference;
+
+TEST(Uint128, ComparisonsOnEqualAndOnDifferentHighWords)
+{
+    using wide::Make;
+    const std::uint64_t all = ~std::uint64_t{0};
+    const struct {
+        wide::U128 a, b;
+        bool less;
+    } cases[] = {
+        {Make(5, 1), Make(5, 2), true},   {Make(5, 2), Make(5, 1), false},   {Make(5, 7), Make(5, 7), false},
+        {Make(0, 0), Make(0, 1), true},   {Make(0, all), Make(0, all), false}, {Make(all, 0), Make(all, all), true},
+        {Make(4, all), Make(5, 0), true}, {Make(5, 0), Make(4, all), false},  {Make(1, 0), Make(0, all), false},
+    };
+    for (const auto& c : cases) {
+        const auto where = testing::Message() << std::hex << wide::High(c.a) << ":" << wide::Low(c.a) << " vs "
+                                              << wide::High(c.b) << ":" << wide::Low(c.b);
+        EXPECT_EQ(c.a < c.b, c.less) << where;
+        EXPECT_EQ(c.b > c.a, c.less) << where;
+        EXPECT_EQ(c.a >= c.b, !c.less) << where;
+        EXPECT_EQ(c.b <= c.a, !c.less) << where;
+        EXPECT_EQ(c.a == c.b, !c.less && !(c.b < c.a)) << where;
+    }
+}
+
+TEST(Uint128, DivisionAgreesWithTheCompilersType)
+{
+    std::mt19937_64 random(128);
+    // the divisions above, then ones with few bits or all of them set
+    std::vector<std::array<std::uint64_t, 3>> cases = {
+        {0xF883363316765D61, 0, 0xF8833635915BD1B4},
+        {0, 0, 1},
+        {0xFFFFFFFFFFFFFFFE, ~std::uint64_t{0}, ~std::uint64_t{0}},
+        {0x7FFFFFFF00000000, 0, 0x8000000000000000},
+        {0xFFFFFFFF00000000, 0x00000000FFFFFFFF, 0xFFFFFFFF00000001},
+    };
+    for (int i = 0; i < 1000000; ++i) {
+        const auto word = [&] {
+            const std::uint64_t w = random();
+            return i % 3 == 0 ? w & (w << 17) & (w >> 5) : i % 3 == 1 ? w | (w << 23) : w;
+        };
+        std::uint64_t d = word() >> (random() % 64);
+        d += d == 0;
+        cases.push_back({word() % d, word(), d});
+    }
+    int failures = 0;
+    for (const auto& [hi, lo, d] : cases) {
+        const Reference n = (Reference{hi} << 64) | lo;
+        const auto [quotient, remainder] = wide::DivRem(hi, lo, d);
+        if ((quotient != static_cast<std::uint64_t>(n / d) || remainder != static_cast<std::uint64_t>(n % d)) &&
+            ++failures <= 10)
+            ADD_FAILURE() << std::hex << hi << ":" << lo << " / " << d << ": " << quotient << " rest " << remainder;
     }
     EXPECT_EQ(failures, 0);
 }

@@ -102,6 +102,74 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"18446744073709551615", ".", Extended(~std::uint64_t{0})},
         NumberCase{"18446744073709551617", ".", Extended(std::uint64_t{1} << 63) * 2}));
 
+struct DecimalCase {
+    std::string text;
+    std::string separator;
+    std::optional<DecimalNumber> number;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os)
+{
+    PrintTo(NumberCase{c.text, c.separator, std::nullopt}, os);
+}
+
+class TextToDecimalTable : public testing::TestWithParam<DecimalCase> {};
+
+// The same texts pass and fail as in TextToNumber, as far as the syntax
+// decides; the value is the digits as typed, whatever their number.
+TEST_P(TextToDecimalTable, ReadsTheSameSyntaxExactly)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(TextToDecimal(c.text, c.separator), c.number);
+}
+
+DecimalNumber Decimal(bool negative, std::string digits, std::int64_t exponent)
+{
+    return {negative, std::move(digits), exponent};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, TextToDecimalTable,
+    testing::Values(
+        DecimalCase{"0", ".", Decimal(false, "", 0)}, DecimalCase{"-0", ".", Decimal(true, "", 0)},
+        DecimalCase{"000.000e7", ".", Decimal(false, "", 0)}, DecimalCase{".", ".", Decimal(false, "", 0)},
+        DecimalCase{" 42 ", ".", Decimal(false, "42", 0)}, DecimalCase{"+7", ".", Decimal(false, "7", 0)},
+        DecimalCase{"3", ".", Decimal(false, "3", 0)}, DecimalCase{"0.015", ".", Decimal(false, "15", -3)},
+        DecimalCase{"1e3", ".", Decimal(false, "1", 3)}, DecimalCase{"2.5E-1", ".", Decimal(false, "25", -2)},
+        DecimalCase{"100", ".", Decimal(false, "1", 2)}, DecimalCase{"0012.3400", ".", Decimal(false, "1234", -2)},
+        DecimalCase{"  -3.25e2  ", ".", Decimal(true, "325", 0)}, DecimalCase{"5.", ".", Decimal(false, "5", 0)},
+        DecimalCase{".5", ".", Decimal(false, "5", -1)}, DecimalCase{"12e", ".", Decimal(false, "12", 0)},
+        DecimalCase{"12E-", ".", Decimal(false, "12", 0)}, DecimalCase{"1e0000000000000000000000002", ".", Decimal(false, "1", 2)},
+        DecimalCase{"1e499", ".", Decimal(false, "1", 499)}, DecimalCase{"1e500", ".", Decimal(false, "1", 500)},
+        DecimalCase{"1e-4999", ".", Decimal(false, "1", -4999)},
+        DecimalCase{"1e5000", ".", kInvalid}, DecimalCase{"1e-5000", ".", kInvalid},
+        // every digit counts, however many
+        DecimalCase{"1." + std::string(5000, '0') + "1", ".", Decimal(false, "1" + std::string(5000, '0') + "1", -5001)},
+        DecimalCase{"0." + std::string(5000, '0') + "7e4999", ".", Decimal(false, "7", -2)},
+        DecimalCase{"12345678901234567890123456789", ".", Decimal(false, "12345678901234567890123456789", 0)},
+        DecimalCase{"12abc", ".", kInvalid}, DecimalCase{"1 000", ".", kInvalid}, DecimalCase{"--5", ".", kInvalid},
+        DecimalCase{"-", ".", kInvalid}, DecimalCase{"e5", ".", kInvalid}, DecimalCase{"", ".", kInvalid},
+        DecimalCase{"   ", ".", kInvalid}, DecimalCase{"1..2", ".", kInvalid}, DecimalCase{"1e5.", ".", kInvalid},
+        DecimalCase{"\t42", ".", kInvalid}, DecimalCase{"4\0"s "2", ".", kInvalid},
+        DecimalCase{"1,5", ",", Decimal(false, "15", -1)}, DecimalCase{"1.5", ",", kInvalid},
+        DecimalCase{"1,5", ".", kInvalid}, DecimalCase{"-2,5e1", ",", Decimal(true, "25", 0)},
+        DecimalCase{"3\xd9\xab" "5", "\xd9\xab", Decimal(false, "35", -1)}));
+
+// Both readings of one text agree where the extended value is exact.
+TEST(TextToDecimal, AgreesWithTextToNumberWhereThatIsExact)
+{
+    for (const char* text : {"0", "1", "42", "12.5", "-0.25", "1e3", "1234567890123456789", "0.5e1", "800e-3"}) {
+        const auto decimal = TextToDecimal(text, ".");
+        ASSERT_TRUE(decimal) << text;
+        Extended value = decimal->digits.empty() ? Extended(0) : Extended(std::stoull(decimal->digits));
+        if (decimal->exponent != 0) {
+            const auto power = *PowerOfTen(static_cast<std::uint64_t>(std::abs(decimal->exponent)));
+            value = decimal->exponent > 0 ? value * power : value / power;
+        }
+        EXPECT_EQ(decimal->negative ? -value : value, *TextToNumber(text, ".")) << text;
+    }
+}
+
 // Short texts are read with a single rounding, as strtold reads them: an
 // independent oracle where the C library's long double speaks for the format.
 TEST(TextToNumber, ShortTextsRoundOnceLikeStrtold)

@@ -109,6 +109,8 @@ TEST(BatchStream, LinesLongerThanTheLimitGetAnErrorLineOfTheirOwn)
         {padded(limit + 1) + "\r\n" + kLoan + "\n", kTooLong + kAnswer},
         {padded(3 * limit) + "\n" + kLoan + "\n", kTooLong + kAnswer},
         {kLoan + "\n" + padded(limit + 1), kAnswer + kTooLong}, // no final line end
+        {kLoan + "\n" + padded(limit + 2), kAnswer + kTooLong}, // skipped already when the input ends
+        {kLoan + "\n" + padded(3 * limit), kAnswer + kTooLong},
         {kLoan + "\n" + padded(limit), kAnswer + kAnswer},
         {padded(limit + 1) + "\n" + padded(limit + 1) + "\n", kTooLong + kTooLong},
         {"\xEF\xBB\xBF" + padded(limit) + "\n", kAnswer}, // the mark is not counted

@@ -78,6 +78,7 @@ TEST(Single, ResultOnStdoutMessagesOnStderrAndExitStatus)
         {{"-.5", "12", "1", "1"}, 1, "0.00\n", "Enter please positive value for Principal\n"},
         {{"-", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
         {{"--", "-x", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
+        {{"--", "--", "12", "1", "1"}, 1, "0.00\n", "Principal is invalid (enter digital value please).\n"},
         {{"--decimal-separator", ",", "1000", "1,5", "1", "yearly"}, 0, "1015.00\n", ""},
         {{"1000", "1,5", "1", "yearly", "--decimal-separator=,"}, 0, "1015.00\n", ""},
     };
@@ -110,6 +111,27 @@ TEST(Single, UsageErrors)
     EXPECT_EQ(help.out.rfind("Usage: vermada-calc", 0), 0u);
 }
 
+TEST(Single, UsageErrorsCountTheEntries)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        {{}, "expected PRINCIPAL RATE TERM PERIOD, got 0 arguments"},
+        {{"1000"}, "expected PRINCIPAL RATE TERM PERIOD, got 1 argument"},
+        {{"1000", "12"}, "expected PRINCIPAL RATE TERM PERIOD, got 2 arguments"},
+        {{"1", "2", "3", "4", "5"}, "expected PRINCIPAL RATE TERM PERIOD, got 5 arguments"},
+        {{"--", "--"}, "expected PRINCIPAL RATE TERM PERIOD, got 1 argument"}, // the second is an entry
+        {{"--schedule", "1", "2", "3"}, "expected PRINCIPAL RATE TERM PERIOD, got 3 arguments"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, 2) << c.problem;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "vermada-calc: " + c.problem + "\nTry 'vermada-calc --help' for more information.\n");
+    }
+}
+
 // Whether `text` could reach a terminal as anything but plain lines.
 bool HasRawControls(const std::string& text)
 {
@@ -131,6 +153,11 @@ TEST(Options, UnknownOnesAreUsageErrorsThatNameThem)
         {{"-help"}, "unknown option '-help'"},
         {{"-e5", "12", "1", "1"}, "unknown option '-e5'"},
         {{"--x\x1b]0;owned\a"}, "unknown option '--x\\x1b]0;owned\\x07'"},
+        {{"--x", "1", "2", "3"}, "unknown option '--x'"}, // the shortest long option
+        {{"-x", "1", "2", "3"}, "unknown option '-x'"},
+        // a backslash typed is escaped too: no text can pass for an escape
+        {{"1000", "5", "1", "a\\x07"}, "unknown period 'a\\x5cx07'"},
+        {{"--a\\"}, "unknown option '--a\\x5c'"},
         {{"--batch=yes"}, "option '--batch' takes no value"},
         {{"-h=1"}, "option '-h' takes no value"},
         {{"1", "2", "3", "4", "--decimal-separator"}, "option '--decimal-separator' needs a value"},
@@ -231,7 +258,8 @@ TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
                    {"1e1", "1e1"},       {"0x0c", "0x0c"},
                    {" ", " "},           {"six  monthly", "six  monthly"},
                    {"sixmonthly", "sixmonthly"}, {"monthlyy", "monthlyy"},
-                   {"\xc2\xa0monthly", "\\xc2\\xa0monthly"}, {"monthly\x0b", "monthly\\x0b"}};
+                   {"\xc2\xa0monthly", "\\xc2\\xa0monthly"}, {"monthly\x0b", "monthly\\x0b"},
+                   {"a\\x07", "a\\x5cx07"}};
     for (const auto& r : refused) {
         EXPECT_EQ(RunCalc({"1000", "12", "1", r.text}).status, 2) << r.text;
         batch += "1000\t12\t1\t" + r.text + "\n";
@@ -370,6 +398,38 @@ TEST(Schedule, TableOnStdoutOrAReasonOnStderr)
     EXPECT_EQ(RunCalc({"--schedule", "1000", "12", "1", "hourly"}).status, 2);
 }
 
+TEST(Schedule, CsvIsTheSameTableForSpreadsheets)
+{
+    const auto csv = RunCalc({"--decimal-separator=,", "--schedule", "--csv", "300", "0,5", "0,5", "six monthly"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, "");
+    EXPECT_EQ(csv.out, "number,payment,interest,principal,balance\r\n"
+                       "1,300.75,0.75,300.00,0.00\r\n"
+                       "total,300.75,0.75,300.00,\r\n");
+    // options in any order; a refusal as with the text
+    EXPECT_EQ(RunCalc({"300", "--csv", "0.5", "0.5", "2", "--schedule"}).out, csv.out);
+    const auto refused = RunCalc({"--schedule", "--csv", "1000", "0", "1", "yearly"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "no repayment table: the loan has no instalment\n");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } misuse[] = {
+        {{"--csv", "1000", "12", "1", "yearly"}, "--csv is a format of the table: it needs --schedule"},
+        {{"--csv", "--batch"}, "--csv is a format of the table: it needs --schedule"},
+        {{"--csv", "--schedule", "--batch"}, "--schedule and --batch cannot be combined"},
+        {{"--csv=yes", "--schedule", "1000", "12", "1", "yearly"}, "option '--csv' takes no value"},
+    };
+    for (const auto& c : misuse) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, 2) << c.problem;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "vermada-calc: " + c.problem + "\nTry 'vermada-calc --help' for more information.\n");
+    }
+}
+
 TEST(Batch, OneOutputLinePerInputLine)
 {
     const std::string input = "100000\t6\t30\tmonthly\n"
@@ -385,7 +445,7 @@ TEST(Batch, OneOutputLinePerInputLine)
                               "1000\t10\t1\tdaily"; // no final line end
     const std::string expected =
         "599.56\n"
-        "\n"
+        "\tno result: the instalment cannot be calculated from these entries\n"
         "0.00\tEnter please nonzero value for Principal\n"
         "\tRate is invalid (enter digital value please).\tEnter please nonzero value for Term of Loan\n"
         "\tFloating point overflow.\n"
@@ -404,6 +464,22 @@ TEST(Batch, OneOutputLinePerInputLine)
     EXPECT_EQ(clean.out, "300.76\n1120.00\n");
     EXPECT_EQ(clean.status, 0);
     EXPECT_EQ(RunCalc({"--batch"}, "").status, 0);
+}
+
+TEST(Batch, ALineWithoutResultOrMessageSaysWhyAsTheSingleCalculationDoes)
+{
+    for (const std::vector<std::string>& loan : std::vector<std::vector<std::string>>{
+             {"1000", "0", "1", "yearly"}, {"1000", "12", "0", "monthly"}, {"1e17", "1", "1", "1"},
+             {"1000", "1e300", "1", "1"}, {"0", "0", "5", "daily"}}) {
+        const auto single = RunCalc(loan);
+        EXPECT_EQ(single.status, 1);
+        EXPECT_EQ(single.out, "") << loan[0] << ' ' << loan[1];
+        const std::string program = "vermada-calc: ";
+        ASSERT_EQ(single.err.rfind(program + "no result: ", 0), 0u) << single.err;
+        const auto batch = RunCalc({"--batch"}, loan[0] + '\t' + loan[1] + '\t' + loan[2] + '\t' + loan[3] + '\n');
+        EXPECT_EQ(batch.out, "\t" + single.err.substr(program.size())) << loan[0] << ' ' << loan[1];
+        EXPECT_EQ(batch.status, 1);
+    }
 }
 
 TEST(Batch, HostileBytesAreJustInvalidEntries)

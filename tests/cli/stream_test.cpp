@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <utmp.h>
@@ -71,34 +73,92 @@ int ExitStatus(pid_t pid)
     return -1;
 }
 
-TEST(BatchConversation, CoprocessGetsEachAnswerBeforeClosingItsEnd)
+// vermada-calc --batch on two pipes: *toCalc is where to write its input,
+// *fromCalc where to read its answers.  `nonBlockingInput`: its standard
+// input is inherited in non-blocking mode.
+pid_t SpawnBatch(int* toCalc, int* fromCalc, bool nonBlockingInput = false)
 {
-    int toCalc[2], fromCalc[2];
-    ASSERT_EQ(::pipe(toCalc), 0);
-    ASSERT_EQ(::pipe(fromCalc), 0);
+    int in[2], out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0)
+        return -1;
+    if (nonBlockingInput)
+        ::fcntl(in[0], F_SETFL, ::fcntl(in[0], F_GETFL) | O_NONBLOCK);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toCalc[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromCalc[1], STDOUT_FILENO);
-    for (const int fd : {toCalc[0], toCalc[1], fromCalc[0], fromCalc[1]})
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    for (const int fd : {in[0], in[1], out[0], out[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
     std::vector<std::string> words;
     const auto argv = BatchArgv(words);
-    pid_t pid = 0;
-    ASSERT_EQ(::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    pid_t pid = -1;
+    if (::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
     posix_spawn_file_actions_destroy(&actions);
-    ::close(toCalc[0]);
-    ::close(fromCalc[1]);
+    ::close(in[0]);
+    ::close(out[1]);
+    *toCalc = in[1];
+    *fromCalc = out[0];
+    return pid;
+}
 
-    Send(toCalc[1], "1000\t12\t1\tyearly\n");
-    EXPECT_EQ(ReadLine(fromCalc[0]), "1120.00\n");
-    Send(toCalc[1], "250000\t3.5");
-    Send(toCalc[1], "\t25\tmonthly\n\t1\t1\t1\n");
-    EXPECT_EQ(ReadLine(fromCalc[0]), "1251.56\n0.00\tEnter please nonzero value for Principal\n");
-    ::close(toCalc[1]);
-    EXPECT_EQ(ReadLine(fromCalc[0]), "<end>");
-    ::close(fromCalc[0]);
+// Until `pid` waits in poll or has ended, as far as /proc tells; without
+// /proc, a moment.
+void AwaitPollOrEnd(pid_t pid)
+{
+    for (int waited = 0; waited < kPatienceMs; waited += 10) {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            return;
+        std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+        std::string where;
+        if (!(wchan >> where)) {
+            ::usleep(200000);
+            return;
+        }
+        if (where.find("poll") != std::string::npos)
+            return;
+        ::usleep(10000);
+    }
+}
+
+TEST(BatchConversation, CoprocessGetsEachAnswerBeforeClosingItsEnd)
+{
+    int toCalc = -1, fromCalc = -1;
+    const pid_t pid = SpawnBatch(&toCalc, &fromCalc);
+    ASSERT_GT(pid, 0);
+
+    Send(toCalc, "1000\t12\t1\tyearly\n");
+    EXPECT_EQ(ReadLine(fromCalc), "1120.00\n");
+    Send(toCalc, "250000\t3.5");
+    Send(toCalc, "\t25\tmonthly\n\t1\t1\t1\n");
+    EXPECT_EQ(ReadLine(fromCalc), "1251.56\n0.00\tEnter please nonzero value for Principal\n");
+    ::close(toCalc);
+    EXPECT_EQ(ReadLine(fromCalc), "<end>");
+    ::close(fromCalc);
     EXPECT_EQ(ExitStatus(pid), 1);
+}
+
+// A non-blocking standard input that has nothing yet: read() says "try
+// again", and the batch waits instead of failing.
+TEST(BatchConversation, NonBlockingInputWithNothingYetIsWaitedFor)
+{
+    // should it end early, writing to it is an error, not a signal
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    int toCalc = -1, fromCalc = -1;
+    const pid_t pid = SpawnBatch(&toCalc, &fromCalc, true);
+    ASSERT_GT(pid, 0);
+    AwaitPollOrEnd(pid); // the first read has met an empty pipe
+    Send(toCalc, "1000\t12\t1\tyearly\n");
+    EXPECT_EQ(ReadLine(fromCalc), "1120.00\n");
+    AwaitPollOrEnd(pid);
+    Send(toCalc, "250000\t3.5\t25\tmonthly\n");
+    EXPECT_EQ(ReadLine(fromCalc), "1251.56\n");
+    ::close(toCalc);
+    EXPECT_EQ(ReadLine(fromCalc), "<end>");
+    ::close(fromCalc);
+    EXPECT_EQ(ExitStatus(pid), 0);
+    std::signal(SIGPIPE, previous);
 }
 
 TEST(BatchConversation, OnATerminalOneEndOfInputEndsIt)

@@ -1,0 +1,146 @@
+#include "loan_run.h"
+#include "schedule_format.h"
+
+#include "calc/text_to_number.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vermada::cli {
+namespace {
+
+class ChunkSink final : public ByteSink {
+public:
+    void Write(std::string_view bytes) override
+    {
+        text.append(bytes);
+        ++writes;
+    }
+    std::string text;
+    int writes = 0;
+};
+
+std::string Written(const Schedule& schedule, ScheduleFormat format)
+{
+    ChunkSink out;
+    WriteSchedule(schedule, format, out);
+    return out.text;
+}
+
+Schedule ScheduleOf(std::string_view principal, std::string_view rate, std::string_view term, int perYear)
+{
+    auto outcome = RunSchedule(principal, rate, term, perYear, ".");
+    EXPECT_TRUE(std::holds_alternative<Schedule>(outcome.table)) << principal << ' ' << rate;
+    return std::get<Schedule>(std::move(outcome.table));
+}
+
+using Records = std::vector<std::vector<std::string>>;
+
+// The fields of each CRLF-ended record; a bare LF or a missing CRLF at the
+// end fails the test.
+Records ParseCsv(std::string_view csv)
+{
+    Records records;
+    while (!csv.empty()) {
+        const std::size_t end = csv.find("\r\n");
+        if (end == std::string_view::npos) {
+            ADD_FAILURE() << "a record without CRLF: " << csv.substr(0, 80);
+            break;
+        }
+        const std::string_view record = csv.substr(0, end);
+        EXPECT_EQ(record.find('\n'), std::string_view::npos);
+        std::vector<std::string> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = record.find(',', start);
+            fields.emplace_back(record.substr(start, comma - start));
+            if (comma == std::string_view::npos)
+                break;
+            start = comma + 1;
+        }
+        records.push_back(std::move(fields));
+        csv.remove_prefix(end + 2);
+    }
+    return records;
+}
+
+// The cells of each line of the aligned text, split at runs of spaces.
+Records ParseText(std::string_view text)
+{
+    Records lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        std::vector<std::string> cells;
+        for (std::size_t start = line.find_first_not_of(' '); start != std::string_view::npos;) {
+            const std::size_t space = line.find(' ', start);
+            cells.emplace_back(line.substr(start, space - start));
+            start = line.find_first_not_of(' ', space);
+        }
+        lines.push_back(std::move(cells));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+TEST(ScheduleCsv, HeaderRowsAndTotalWithAnEmptyBalance)
+{
+    // an instalment below the interest, for negative amounts
+    const auto table = MakeSchedule(100, RatePerInstalment(*TextToDecimal("50", "."), 1), 3, 1000);
+    ASSERT_TRUE(std::holds_alternative<Schedule>(table));
+    EXPECT_EQ(Written(std::get<Schedule>(table), ScheduleFormat::Csv),
+              "number,payment,interest,principal,balance\r\n"
+              "1,10.00,50.00,-40.00,140.00\r\n"
+              "2,10.00,70.00,-60.00,200.00\r\n"
+              "3,300.00,100.00,200.00,0.00\r\n"
+              "total,320.00,220.00,100.00,\r\n");
+}
+
+// Five fields in every record, and each the text table's cell.
+TEST(ScheduleCsv, TheTextTablesCellsCellForCell)
+{
+    const struct {
+        const char *principal, *rate, *term;
+        int perYear;
+    } loans[] = {
+        {"100000", "6", "30", 12},
+        {"358943", "3", "8", 2},
+        {"1000000000000", "7", "30", 12},
+        {"1", "1", "1", 26},
+        {"250000", "3.4999999999999999999999999999999999", "5", 365}, // 1825 rows: written in pieces
+        {"92233720368547", "0.0001", "1", 1},
+    };
+    for (const auto& loan : loans) {
+        const Schedule schedule = ScheduleOf(loan.principal, loan.rate, loan.term, loan.perYear);
+        const Records csv = ParseCsv(Written(schedule, ScheduleFormat::Csv));
+        Records text = ParseText(Written(schedule, ScheduleFormat::Text));
+        ASSERT_EQ(csv.size(), static_cast<std::size_t>(schedule.totals.rows) + 2) << loan.principal;
+        ASSERT_EQ(text.size(), csv.size());
+        for (const auto& record : csv)
+            ASSERT_EQ(record.size(), 5u) << loan.principal;
+        EXPECT_EQ(csv.back().back(), "");
+        ASSERT_EQ(text.back().size(), 4u); // no balance cell to pad
+        text.back().push_back("");
+        for (std::size_t i = 0; i < csv.size(); ++i)
+            EXPECT_EQ(csv[i], text[i]) << loan.principal << ", line " << i;
+    }
+}
+
+TEST(ScheduleCsv, LongTablesAreWrittenInPiecesThatJoinUp)
+{
+    const Schedule schedule = ScheduleOf("1000000", "5", "270", 365); // 98550 rows
+    ChunkSink csv, text;
+    WriteSchedule(schedule, ScheduleFormat::Csv, csv);
+    WriteSchedule(schedule, ScheduleFormat::Text, text);
+    EXPECT_GT(csv.writes, 10);
+    EXPECT_GT(text.writes, 10);
+    const Records records = ParseCsv(csv.text);
+    ASSERT_EQ(records.size(), 98552u);
+    EXPECT_EQ(records.back(), (std::vector<std::string>{"total", "14500364.50", "13500364.50", "1000000.00", ""}));
+    EXPECT_EQ(ParseText(text.text).back(), (std::vector<std::string>{"total", "14500364.50", "13500364.50", "1000000.00"}));
+}
+
+} // namespace
+} // namespace vermada::cli
