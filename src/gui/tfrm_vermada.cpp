@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "calc/calculate_command.h"
 #include "design_font.h"
+#include "enter_key.h"
 #include "line_edit_field.h"
 #include "locale/decimal_separator.h"
 #include "on_screen.h"
@@ -37,6 +38,7 @@ TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
     for (QRadioButton* option : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         options << option;
     vermada::gui::StepWithArrowKeys(options);
+    vermada::gui::PressWithEnterWhenFocused(ui_->btnCalculate);
     readDecimalSeparator();
 }
 

@@ -572,18 +572,85 @@ private slots:
         }
     }
 
-    void enterAndEscapeDoNotPressTheButton()
+    // Enter, Return and Space press the button that has the focus; Enter in
+    // a field or on an option and Escape anywhere do not (the button is
+    // neither the default nor the cancel one).  The focus comes by Tab, or
+    // from a screen reader's focus action.
+    void keysThatPressTheButton_data()
     {
-        enter("1000", "12", "1");
-        for (QWidget* from : {static_cast<QWidget*>(edit("edTerm")),
-                              static_cast<QWidget*>(control<QPushButton>("btnCalculate"))}) {
-            from->setFocus();
-            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-                QTest::keyClick(from, key);
-            QCOMPARE(result(), QString());
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("byScreenReader");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("presses");
+        for (const bool reader : {false, true}) {
+            const char* how = reader ? ", focused by a screen reader" : "";
+            const QString button = QStringLiteral("btnCalculate");
+            QTest::addRow("Return on the button%s", how) << button << reader << Qt::Key_Return << Qt::KeyboardModifiers() << true;
+            QTest::addRow("keypad Enter on the button%s", how)
+                << button << reader << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+            QTest::addRow("Enter on the button%s", how) << button << reader << Qt::Key_Enter << Qt::KeyboardModifiers() << true;
+            QTest::addRow("Space on the button%s", how) << button << reader << Qt::Key_Space << Qt::KeyboardModifiers() << true;
+            QTest::addRow("Escape on the button%s", how) << button << reader << Qt::Key_Escape << Qt::KeyboardModifiers() << false;
+            QTest::addRow("Ctrl+Return on the button%s", how)
+                << button << reader << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+            for (const char* other : {"edPrincipal", "edRate", "edTerm", "RadioButton1"}) {
+                QTest::addRow("Return in %s%s", other, how) << QString::fromLatin1(other) << reader << Qt::Key_Return
+                                                            << Qt::KeyboardModifiers() << false;
+                QTest::addRow("keypad Enter in %s%s", other, how) << QString::fromLatin1(other) << reader << Qt::Key_Enter
+                                                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+                QTest::addRow("Escape in %s%s", other, how) << QString::fromLatin1(other) << reader << Qt::Key_Escape
+                                                            << Qt::KeyboardModifiers() << false;
+            }
         }
-        QTest::keyClick(control<QPushButton>("btnCalculate"), Qt::Key_Space);
-        QCOMPARE(result(), QStringLiteral("1120.00"));
+    }
+
+    void keysThatPressTheButton()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, byScreenReader);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, presses);
+        if (vermada::locale::DecimalSeparator() != ".")
+            QSKIP("written with a decimal point");
+        enter("1000", "12", "1");
+        auto* widget = control<QWidget>(target.toLatin1().constData());
+        if (byScreenReader) {
+            edit("edPrincipal")->setFocus();
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(face != nullptr && face->actionInterface() != nullptr);
+            QVERIFY(!face->state().defaultButton);
+            face->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        } else {
+            edit("edPrincipal")->setFocus();
+            for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != widget; ++tabs)
+                keyOnFocus(Qt::Key_Tab);
+        }
+        QCOMPARE(focusName(), target);
+        QSignalSpy clicks(control<QPushButton>("btnCalculate"), &QAbstractButton::clicked);
+        keyOnFocus(key, modifiers);
+        QCOMPARE(clicks.size(), presses ? 1 : 0);
+        QCOMPARE(result(), presses ? QStringLiteral("1120.00") : QString());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // A held key presses once: its repeats would press again as soon as the
+    // message of the first press was closed.
+    void aHeldEnterPressesOnce()
+    {
+        auto* button = control<QPushButton>("btnCalculate");
+        button->setFocus();
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        for (const bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(button, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(button, &release);
+        QCOMPARE(clicks.size(), 1);
+        // The three empty fields: one press, one run of messages.
+        QCOMPARE(messages.shown.size(), 3);
     }
 
     void realMessageBoxes()
