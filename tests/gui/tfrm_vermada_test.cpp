@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "calc/periods.h"
+#include "contrast.h"
 #include "locale/decimal_separator.h"
 #include "on_screen.h"
 #include "result_field.h"
@@ -20,12 +21,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -61,6 +64,16 @@ QPair<int, int> InkColumns(const QImage& image, const QRect& area, QRgb backgrou
     return {first, last};
 }
 
+// The contrast with `background` of the strongest pixel within `area`.
+double StrongestInk(const QImage& image, const QRect& area, QRgb background)
+{
+    double strongest = 1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            strongest = std::max(strongest, vermada::gui::ContrastRatio(QColor(image.pixel(x, y)), QColor(background)));
+    return strongest;
+}
+
 QRgb MostCommonColour(const QImage& image, const QRect& area)
 {
     QHash<QRgb, int> count;
@@ -84,6 +97,21 @@ QPalette DarkPalette()
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(QPalette::Disabled, role, grey);
     return dark;
+}
+
+using PaletteGuard = QScopeGuard<std::function<void()>>;
+
+// The dark palette for the application and `window` until the guard goes;
+// the light one stays where `dark` is false.
+PaletteGuard UsePalette(bool dark, const QWidget* window)
+{
+    if (!dark)
+        return qScopeGuard(std::function<void()>([] {}));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette()); // reaches the widgets through the event loop
+    if (!QTest::qWaitFor([window] { return window->palette().color(QPalette::Window) == DarkPalette().color(QPalette::Window); }))
+        qWarning("the dark palette did not reach the window");
+    return qScopeGuard(std::function<void()>([before] { QApplication::setPalette(before); }));
 }
 
 } // namespace
@@ -353,25 +381,38 @@ private slots:
     void greyedResultIsLegible_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark theme") << true;
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        for (const bool dark : {false, true}) {
+            const char* theme = dark ? "dark theme" : "light";
+            QTest::addRow("%s: 1120.00", theme) << dark << "1000" << "12" << "1" << "RadioButton1" << "1120.00";
+            // thin stems between two pixels: #6f6f6f at most from #6b6b6b
+            QTest::addRow("%s: 599.56", theme) << dark << "100000" << "6" << "30" << "RadioButton6" << "599.56";
+            QTest::addRow("%s: 0.00", theme) << dark << "0.4" << "6" << "1" << "RadioButton1" << "0.00";
+            QTest::addRow("%s: shrunk", theme) << dark << "10000000000000000" << "5" << "1" << "RadioButton1"
+                                               << "10500000000000000.03";
+        }
     }
 
     void greyedResultIsLegible()
     {
         QFETCH(bool, dark);
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-        if (dark) {
-            QApplication::setPalette(DarkPalette()); // reaches the widgets through the event loop
-            QTRY_COMPARE(window->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
-        }
+        QFETCH(QString, principal);
+        QFETCH(QString, rate);
+        QFETCH(QString, term);
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        const PaletteGuard restore = UsePalette(dark, window.get());
         if (QLocale::system().decimalPoint() != QStringLiteral("."))
             QSKIP("written with a decimal point");
-        enter("1000", "12", "1");
+        enter(principal, rate, term);
+        QTest::mouseClick(control<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
         press();
         QLineEdit* field = edit("edResult");
-        QCOMPARE(field->text(), QStringLiteral("1120.00"));
+        QCOMPARE(field->text(), expected);
         QVERIFY(!field->isEnabled());
 
         using vermada::gui::ContrastRatio;
@@ -384,16 +425,60 @@ private slots:
         QVERIFY(ContrastRatio(text, base) <
                 ContrastRatio(palette.color(QPalette::Active, QPalette::Text), palette.color(QPalette::Active, QPalette::Base)));
 
-        // And painted so: the field's background, and its strongest ink.
+        // And painted so: the field's background, and its strongest ink
+        // (the darkest pixel on a light field, the lightest on a dark one).
         const QImage image = field->grab().toImage();
         const QRect inside = field->rect().adjusted(3, 3, -3, -3);
         const QRgb background = image.pixel(inside.right(), inside.center().y());
         QCOMPARE(QColor(background), base);
-        double strongest = 1;
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                strongest = std::max(strongest, ContrastRatio(QColor(image.pixel(x, y)), QColor(background)));
-        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+        const double strongest = StrongestInk(image, inside, background);
+        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest) + " from " + text.name()));
+    }
+
+    // Each digit after zero to seven ones, so that it falls on every quarter
+    // pixel a glyph is placed at: its own strongest pixel, in the columns
+    // after the ink of the ones.  In a narrowed field the longer texts are
+    // shown in smaller fonts, of thinner strokes.
+    void everyDigitOfTheGreyedResultIsLegible_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("width");
+        QTest::newRow("light") << false << 121;
+        QTest::newRow("dark theme") << true << 121;
+        QTest::newRow("light, narrowed: smaller fonts") << false << 40;
+        QTest::newRow("dark theme, narrowed: smaller fonts") << true << 40;
+    }
+
+    void everyDigitOfTheGreyedResultIsLegible()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, width);
+        const PaletteGuard restore = UsePalette(dark, window.get());
+        QLineEdit* field = edit("edResult");
+        field->resize(width, field->height());
+        const QRect inside = field->rect().adjusted(3, 3, -3, -3);
+        QCOMPARE(field->palette().color(QPalette::Disabled, QPalette::Base) == DarkPalette().color(QPalette::Disabled, QPalette::Base),
+                 dark);
+        QSet<int> sizes;
+        for (int ones = 0; ones < 8; ++ones) {
+            const QString prefix(ones, u'1');
+            for (const QChar digit : QStringLiteral("0123456789")) {
+                vermada::gui::ShowWhole(field, prefix + digit);
+                sizes << field->font().pixelSize();
+                const QImage image = field->grab().toImage();
+                const QRgb background = image.pixel(inside.topLeft()); // above the digits
+                field->setText(prefix); // in the same font
+                const int after = ones == 0 ? inside.left()
+                                            : InkColumns(field->grab().toImage(), inside, background).second + 1;
+                const QColor text = field->palette().color(QPalette::Disabled, QPalette::Text);
+                const double strongest = StrongestInk(image, QRect(QPoint(after, inside.top()), inside.bottomRight()),
+                                                      background);
+                QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("%1 after %2 ones at %3 px: %4 from %5")
+                                                          .arg(digit).arg(ones).arg(field->font().pixelSize())
+                                                          .arg(strongest).arg(text.name())));
+            }
+        }
+        QCOMPARE(sizes.size() > 1, width < 121);
     }
 
     void aWideResultIsShownWhole_data()
