@@ -42,8 +42,12 @@ double WeakestInkContrast(const QFont& font, const QColor& text, const QColor& b
     const int cellWidth = width + 4, cellHeight = metrics.height() + 4;
     QImage sheet(cellWidth * int(characters.size()), cellHeight * kPlacements, QImage::Format_RGB32);
     sheet.fill(background);
+    // Every property as given: a widget's font, inherited, has none marked
+    // set, and the painter would take the image's default font instead.
+    QFont drawn = font;
+    drawn.setResolveMask(QFont::AllPropertiesResolved);
     QPainter painter(&sheet);
-    painter.setFont(font);
+    painter.setFont(drawn);
     painter.setPen(text);
     for (int i = 0; i < characters.size(); ++i)
         for (int p = 0; p < kPlacements; ++p)

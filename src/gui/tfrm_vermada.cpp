@@ -20,14 +20,17 @@
 TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TfrmVermada>())
 {
     vermada::gui::InstallAccessibleInterfaces();
-    ui_->setupUi(this);
+    setFont(vermada::gui::DesignFont()); // before the controls, which inherit it
+    {
+        const vermada::gui::DesignFontAsDefault designFont;
+        ui_->setupUi(this);
+    }
     vermada::gui::RenewAccessibleInterface(ui_->edResult); // now read-only
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
     move(456, 246); // where it was designed to stand, not centred,
     vermada::gui::KeepWhollyOnScreen(this); // unless the screen is too small for that
-    setFont(vermada::gui::DesignFont());
     // Auto-sized labels: their text decides their size, from their place.
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (label != ui_->Label2)

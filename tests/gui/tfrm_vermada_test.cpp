@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
@@ -62,6 +63,18 @@ QPair<int, int> InkColumns(const QImage& image, const QRect& area, QRgb backgrou
                 break;
             }
     return {first, last};
+}
+
+// Whether a file of that name is mapped into this process.
+bool MapsFileNamed(const QString& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read /proc/self/maps");
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.endsWith('/' + name.toUtf8()))
+            return true;
+    return false;
 }
 
 // The contrast with `background` of the strongest pixel within `area`.
@@ -120,6 +133,9 @@ class WindowTest : public QObject, private WindowDriver {
     Q_OBJECT
 
 private slots:
+    // Before the first window registers anything: whether fontconfig itself
+    // has the design font.
+    void initTestCase() { systemHasTheFont_ = QFontDatabase::families().contains(QStringLiteral("Liberation Sans")); }
     void init() { QVERIFY(open()); }
     void cleanup() { close(); }
 
@@ -261,6 +277,10 @@ private slots:
         // where fontconfig knows no Liberation font at all.
         QCOMPARE(window->font().pixelSize(), 11);
         QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Liberation Sans"));
+        // Where fontconfig has it, drawn from the system's file (which
+        // FreeType maps, shared with other programs), not from a second copy.
+        (void)window->grab();
+        QCOMPARE(MapsFileNamed(QStringLiteral("LiberationSans-Regular.ttf")), systemHasTheFont_);
 
         for (QLabel* label : window->findChildren<QLabel*>()) {
             const QFontMetrics fm(label->font());
@@ -836,6 +856,9 @@ private slots:
         QCOMPARE(vermada::gui::ApplicationTitle("/opt/vermada"), QStringLiteral("vermada")); // first as it is
         QCOMPARE(QApplication::applicationName(), QStringLiteral("gui_tests"));
     }
+
+private:
+    bool systemHasTheFont_ = false;
 };
 
 int main(int argc, char** argv)
