@@ -34,7 +34,8 @@ QPalette Inherited(const QLineEdit* field)
     return field->parentWidget() != nullptr ? field->parentWidget()->palette() : QApplication::palette(field);
 }
 
-// The width QLineEdit lays its text out in (see QLineEdit::paintEvent).
+} // namespace
+
 int TextRoom(const QLineEdit* field)
 {
     constexpr int horizontalMargin = 2; // QLineEdit's own, each side
@@ -49,8 +50,6 @@ int TextRoom(const QLineEdit* field)
     const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
     return contents.marginsRemoved(field->textMargins()).width() - 2 * horizontalMargin;
 }
-
-} // namespace
 
 QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font, double minimum)
 {
@@ -97,10 +96,10 @@ void ShowWhole(QLineEdit* field, const QString& text)
     const int room = TextRoom(field);
     while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 1);
-    if (font != field->font()) {
-        field->setFont(font);
+    const bool resized = font != field->font();
+    field->setFont(font);
+    if (resized)
         KeepGreyedTextLegible(field); // thinner strokes, fainter pixels
-    }
     field->setText(text);
     // Unscrolled: QLineEdit keeps the cursor in view, and a text that fills
     // the room to the last pixel would otherwise lose its first digit.

@@ -21,6 +21,9 @@ QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& fo
 // when the palette changes (ShowWhole sees to its font).
 void KeepGreyedTextLegible(QLineEdit* field);
 
+// The width `field` lays its text out in, as QLineEdit::paintEvent does.
+int TextRoom(const QLineEdit* field);
+
 // Shows `text` in `field` in its inherited font, or in a smaller one where
 // the text would not fit, so that no digit is cut off.
 void ShowWhole(QLineEdit* field, const QString& text);

@@ -246,6 +246,34 @@ private slots:
             QCOMPARE(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y()), expected);
     }
 
+    // Once placed, the window stays where the user moves it, also after a
+    // change of state that takes its decoration away and gives it back.
+    void aMoveByTheUserIsKept_data()
+    {
+        QTest::addColumn<Qt::WindowState>("roundTrip");
+        QTest::newRow("moved") << Qt::WindowNoState;
+        QTest::newRow("full-screen round trip") << Qt::WindowFullScreen;
+        QTest::newRow("maximised round trip") << Qt::WindowMaximized;
+    }
+
+    void aMoveByTheUserIsKept()
+    {
+        QFETCH(Qt::WindowState, roundTrip);
+        const QPoint moved(100, 120);
+        window->move(moved);
+        QTRY_COMPARE(window->pos(), moved);
+        if (roundTrip != Qt::WindowNoState) {
+            window->setWindowState(roundTrip);
+            QTRY_COMPARE(window->windowState(), roundTrip);
+            QTRY_VERIFY(window->pos() != moved);
+            window->setWindowState(Qt::WindowNoState);
+            QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
+        }
+        QTest::qWait(50); // for a keeper that would move it back
+        QCOMPARE(window->pos(), moved);
+        QCOMPARE(window->frameGeometry().topLeft(), moved);
+    }
+
     void placeFrameWithin_data()
     {
         QTest::addColumn<QRect>("frame");
@@ -343,6 +371,11 @@ private slots:
         for (const char* name : {"edPrincipal", "edRate", "edTerm"}) {
             const QAccessible::State state = face(edit(name))->state();
             QVERIFY2(state.editable && !state.readOnly && !state.disabled, name);
+            // and editable through the reader: what it types lands in the field
+            QAccessibleEditableTextInterface* editable = face(edit(name))->editableTextInterface();
+            QVERIFY2(editable != nullptr, name);
+            editable->insertText(0, QStringLiteral("7"));
+            QCOMPARE(edit(name)->text(), QStringLiteral("7"));
         }
         enter("1000", "12", "1");
         press();
@@ -352,8 +385,18 @@ private slots:
         QVERIFY(state.readOnly);
         QVERIFY(state.disabled);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Instalment"));
-        QVERIFY(field->textInterface() != nullptr);
-        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), result());
+        QVERIFY(field->editableTextInterface() == nullptr); // read-only
+        QAccessibleTextInterface* text = field->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), 7);
+        QCOMPARE(text->text(0, text->characterCount()), result());
+        // Text between offsets, as a reader asks for words and characters.
+        const struct {
+            int start, end;
+            const char* expected;
+        } pieces[] = {{0, 2, "11"}, {2, 4, "20"}, {4, 7, ".00"}, {4, 5, "."}, {3, 3, ""}};
+        for (const auto& piece : pieces)
+            QCOMPARE(text->text(piece.start, piece.end), QString::fromLatin1(piece.expected));
     }
 
     void results_data()
@@ -501,18 +544,29 @@ private slots:
         QCOMPARE(sizes.size() > 1, width < 121);
     }
 
+    // A result is shown whole: in the window's font where it fits the room
+    // the field lays its text out in, else in a smaller one.  The rows with
+    // a `spare` narrow the field to leave that many pixels beside the
+    // result in the window's font (none: it fits exactly).
     void aWideResultIsShownWhole_data()
     {
         QTest::addColumn<QString>("principal");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("17 digits") << "10000000000000000" << "10500000000000000.03";
-        QTest::newRow("17 digits and a sign") << "-80000000000000000" << "-84000000000000000.24";
+        QTest::addColumn<QVariant>("spare");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("17 digits") << "10000000000000000" << "10500000000000000.03" << QVariant() << true;
+        QTest::newRow("17 digits and a sign") << "-80000000000000000" << "-84000000000000000.24" << QVariant() << true;
+        QTest::newRow("fits exactly") << "1000" << "1050.01" << QVariant(0) << false;
+        QTest::newRow("a pixel to spare") << "1000" << "1050.01" << QVariant(1) << false;
+        QTest::newRow("a pixel short") << "1000" << "1050.01" << QVariant(-1) << true;
     }
 
     void aWideResultIsShownWhole()
     {
         QFETCH(QString, principal);
         QFETCH(QString, expected);
+        QFETCH(QVariant, spare);
+        QFETCH(bool, smaller);
         if (QLocale::system().decimalPoint() != QStringLiteral("."))
             QSKIP("written with a decimal point");
         QLineEdit* field = edit("edResult");
@@ -527,29 +581,45 @@ private slots:
         auto wholeInkWidth = [field](const QString& text) {
             QImage image(1000, field->height(), QImage::Format_RGB32);
             image.fill(Qt::white);
+            QFont font = field->font();
+            font.setResolveMask(QFont::AllPropertiesResolved); // as given, not the image's default
             QPainter painter(&image);
-            painter.setFont(field->font());
+            painter.setFont(font);
             painter.setPen(Qt::black);
             painter.drawText(QPoint(10, field->height() - 6), text);
             painter.end();
             const QPair<int, int> ink = InkColumns(image, image.rect(), QColor(Qt::white).rgb());
             return ink.second - ink.first + 1;
         };
+        if (spare.isValid()) {
+            const int need = QFontMetrics(window->font()).horizontalAdvance(expected) + spare.toInt();
+            int width = field->width();
+            while (width > 0 && vermada::gui::TextRoom(field) > need)
+                field->resize(--width, field->height());
+            QCOMPARE(vermada::gui::TextRoom(field), need);
+        }
 
         enter(principal, "5", "1");
         press();
         QCOMPARE(result(), expected);
-        QVERIFY(field->font().pixelSize() < 11);
-        QVERIFY(field->font().pixelSize() >= 8); // smaller, still legible
+        if (smaller) {
+            QVERIFY(field->font().pixelSize() < 11);
+            QVERIFY(field->font().pixelSize() >= 8); // smaller, still legible
+        } else {
+            QCOMPARE(field->font().pixelSize(), 11);
+        }
         QCOMPARE(field->font().family(), window->font().family());
         QVERIFY(qAbs(inkWidth() - wholeInkWidth(expected)) <= 1);
+        QCOMPARE(field->cursorPosition(), 0); // unscrolled, from its first digit
 
         // The next result that fits has the window's font again.
+        field->resize(121, field->height());
         enter("1000", "12", "1");
         press();
         QCOMPARE(result(), QStringLiteral("1120.00"));
         QCOMPARE(field->font().pixelSize(), 11);
         QVERIFY(qAbs(inkWidth() - wholeInkWidth(result())) <= 1);
+        QCOMPARE(field->cursorPosition(), 0);
     }
 
     void messagesComeInOrderAndFocusEndsInTheLastFailedField()
@@ -642,12 +712,17 @@ private slots:
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("scrambled"); // the options moved to other places
+        QTest::addColumn<QString>("unavailable"); // what becomes of "bimonthly", stepped over
         for (const bool scrambled : {false, true}) {
             const char* how = scrambled ? " (scrambled)" : "";
-            QTest::addRow("Down%s", how) << Qt::Key_Down << 1 << scrambled;
-            QTest::addRow("Right%s", how) << Qt::Key_Right << 1 << scrambled;
-            QTest::addRow("Up%s", how) << Qt::Key_Up << -1 << scrambled;
-            QTest::addRow("Left%s", how) << Qt::Key_Left << -1 << scrambled;
+            QTest::addRow("Down%s", how) << Qt::Key_Down << 1 << scrambled << QString();
+            QTest::addRow("Right%s", how) << Qt::Key_Right << 1 << scrambled << QString();
+            QTest::addRow("Up%s", how) << Qt::Key_Up << -1 << scrambled << QString();
+            QTest::addRow("Left%s", how) << Qt::Key_Left << -1 << scrambled << QString();
+        }
+        for (const char* unavailable : {"hidden", "disabled"}) {
+            QTest::addRow("Down past a %s option", unavailable) << Qt::Key_Down << 1 << false << unavailable;
+            QTest::addRow("Up past a %s option", unavailable) << Qt::Key_Up << -1 << false << unavailable;
         }
     }
 
@@ -656,14 +731,24 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(int, step);
         QFETCH(bool, scrambled);
+        QFETCH(QString, unavailable);
         QList<QRadioButton*> options;
         for (int i = 1; i <= 10; ++i)
             options << control<QRadioButton>(("RadioButton" + QByteArray::number(i)).constData());
         if (scrambled) // daily first, yearly last, in one column
             for (int i = 0; i < 10; ++i)
                 options[i]->move(24, 168 + 11 * (9 - i));
+        const int out = unavailable.isEmpty() ? -1 : 4;
+        if (unavailable == QStringLiteral("hidden"))
+            options[out]->hide();
+        else if (unavailable == QStringLiteral("disabled"))
+            options[out]->setEnabled(false);
         for (int from = 0; from < 10; ++from) {
-            const int to = (from + step + 10) % 10;
+            if (from == out)
+                continue;
+            int to = (from + step + 10) % 10;
+            if (to == out)
+                to = (to + step + 10) % 10;
             QTest::mouseClick(options[from], Qt::LeftButton);
             QCOMPARE(focusName(), options[from]->objectName());
             keyOnFocus(key);
