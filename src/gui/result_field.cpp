@@ -11,6 +11,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <optional>
 
 namespace vermada::gui {
 namespace {
@@ -34,24 +35,7 @@ QPalette Inherited(const QLineEdit* field)
     return field->parentWidget() != nullptr ? field->parentWidget()->palette() : QApplication::palette(field);
 }
 
-} // namespace
-
-int TextRoom(const QLineEdit* field)
-{
-    constexpr int horizontalMargin = 2; // QLineEdit's own, each side
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    if (field->isReadOnly())
-        option.state |= QStyle::State_ReadOnly;
-    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-    return contents.marginsRemoved(field->textMargins()).width() - 2 * horizontalMargin;
-}
-
-QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font, double minimum)
+QColor LegibleGreyDrawn(const QColor& grey, const QColor& background, const QFont& font, double minimum)
 {
     const QColor black(Qt::black), white(Qt::white);
     const QColor pole = ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
@@ -75,6 +59,44 @@ QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& fo
             low = middle + 1;
     }
     return Mix(from, pole, high);
+}
+
+} // namespace
+
+int TextRoom(const QLineEdit* field)
+{
+    constexpr int horizontalMargin = 2; // QLineEdit's own, each side
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    return contents.marginsRemoved(field->textMargins()).width() - 2 * horizontalMargin;
+}
+
+QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font, double minimum)
+{
+    // Asked again with the same colours and font as the window is made and
+    // as results are shown: the last answer, without drawing.
+    // (The font by its description: a font kept past the application would
+    // outlive the font engines it holds.)
+    struct Answer {
+        QColor grey, background;
+        QString font;
+        double minimum;
+        QColor colour;
+    };
+    static std::optional<Answer> last;
+    if (last && last->grey == grey && last->background == background && last->font == font.key() &&
+        last->minimum == minimum)
+        return last->colour;
+    const QColor colour = LegibleGreyDrawn(grey, background, font, minimum);
+    last = Answer{grey, background, font.key(), minimum, colour};
+    return colour;
 }
 
 void KeepGreyedTextLegible(QLineEdit* field)
