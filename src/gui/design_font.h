@@ -5,7 +5,7 @@
 namespace vermada::gui {
 
 // The window's font: Liberation Sans at 11 pixels, the system's where
-// fontconfig has it, else from the program's own resources (registered with
+// fontconfig has it, else the copy built into the program (registered with
 // the font database by the first call), so that the fixed layout holds
 // whatever fonts the system has.
 QFont DesignFont();
