@@ -118,10 +118,8 @@ void ShowWhole(QLineEdit* field, const QString& text)
     const int room = TextRoom(field);
     while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 1);
-    const bool resized = font != field->font();
     field->setFont(font);
-    if (resized)
-        KeepGreyedTextLegible(field); // thinner strokes, fainter pixels
+    KeepGreyedTextLegible(field); // smaller fonts have thinner strokes, fainter pixels
     field->setText(text);
     // Unscrolled: QLineEdit keeps the cursor in view, and a text that fills
     // the room to the last pixel would otherwise lose its first digit.

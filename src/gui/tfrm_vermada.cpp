@@ -35,7 +35,6 @@ TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (label != ui_->Label2)
             label->adjustSize();
-    vermada::gui::KeepGreyedTextLegible(ui_->edResult);
     // The options in the order they were created: yearly ... daily.
     QList<QAbstractButton*> options;
     for (QRadioButton* option : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
@@ -112,8 +111,10 @@ void TfrmVermada::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
-    else if (event->type() == QEvent::PaletteChange)
-        vermada::gui::KeepGreyedTextLegible(ui_->edResult); // a theme of other colours
+    else if (event->type() == QEvent::PaletteChange && !ui_->edResult->text().isEmpty())
+        // A theme of other colours.  An empty result gets its colour with
+        // its first text, so that none is drawn for at start-up.
+        vermada::gui::KeepGreyedTextLegible(ui_->edResult);
     QWidget::changeEvent(event);
 }
 

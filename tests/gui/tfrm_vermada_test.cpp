@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -449,15 +450,19 @@ private slots:
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("themeAfter");
         for (const bool dark : {false, true}) {
             const char* theme = dark ? "dark theme" : "light";
-            QTest::addRow("%s: 1120.00", theme) << dark << "1000" << "12" << "1" << "RadioButton1" << "1120.00";
+            QTest::addRow("%s: 1120.00", theme) << dark << "1000" << "12" << "1" << "RadioButton1" << "1120.00" << false;
             // thin stems between two pixels: #6f6f6f at most from #6b6b6b
-            QTest::addRow("%s: 599.56", theme) << dark << "100000" << "6" << "30" << "RadioButton6" << "599.56";
-            QTest::addRow("%s: 0.00", theme) << dark << "0.4" << "6" << "1" << "RadioButton1" << "0.00";
+            QTest::addRow("%s: 599.56", theme) << dark << "100000" << "6" << "30" << "RadioButton6" << "599.56" << false;
+            QTest::addRow("%s: 0.00", theme) << dark << "0.4" << "6" << "1" << "RadioButton1" << "0.00" << false;
             QTest::addRow("%s: shrunk", theme) << dark << "10000000000000000" << "5" << "1" << "RadioButton1"
-                                               << "10500000000000000.03";
+                                               << "10500000000000000.03" << false;
         }
+        // The theme changes while the result is shown.
+        QTest::addRow("dark theme after the result: 599.56") << true << "100000" << "6" << "30" << "RadioButton6"
+                                                              << "599.56" << true;
     }
 
     void greyedResultIsLegible()
@@ -468,12 +473,17 @@ private slots:
         QFETCH(QString, term);
         QFETCH(QString, option);
         QFETCH(QString, expected);
-        const PaletteGuard restore = UsePalette(dark, window.get());
+        QFETCH(bool, themeAfter);
         if (QLocale::system().decimalPoint() != QStringLiteral("."))
             QSKIP("written with a decimal point");
+        std::optional<PaletteGuard> restore;
+        if (!themeAfter)
+            restore.emplace(UsePalette(dark, window.get()));
         enter(principal, rate, term);
         QTest::mouseClick(control<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
         press();
+        if (themeAfter)
+            restore.emplace(UsePalette(dark, window.get()));
         QLineEdit* field = edit("edResult");
         QCOMPARE(field->text(), expected);
         QVERIFY(!field->isEnabled());
