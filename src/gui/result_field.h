@@ -18,14 +18,15 @@ QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& fo
 
 // Gives `field` a greyed text colour legible as drawn on its disabled
 // background, from the palette it inherits and its font; to be called again
-// when the palette changes (ShowWhole sees to its font).
+// when the palette changes while it shows a text (ShowWhole sees to the rest).
 void KeepGreyedTextLegible(QLineEdit* field);
 
 // The width `field` lays its text out in, as QLineEdit::paintEvent does.
 int TextRoom(const QLineEdit* field);
 
 // Shows `text` in `field` in its inherited font, or in a smaller one where
-// the text would not fit, so that no digit is cut off.
+// the text would not fit, so that no digit is cut off, in a greyed colour
+// legible in that font.
 void ShowWhole(QLineEdit* field, const QString& text);
 
 } // namespace vermada::gui
