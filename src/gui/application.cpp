@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 #include <exception>
@@ -34,7 +36,13 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(
-                qApp, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vermada.png"))); },
+                qApp, [] {
+                    // Read as the PNG it is: left to guess, the reader loads
+                    // every image plugin to ask each whether it reads it.
+                    QImageReader reader(QStringLiteral(":/icons/vermada.png"), "png");
+                    reader.setAutoDetectImageFormat(false);
+                    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+                },
                 Qt::QueuedConnection);
             deleteLater();
         }

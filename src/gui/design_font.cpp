@@ -1,20 +1,31 @@
 #include "design_font.h"
 
+#include "embedded_font.h"
+
+#include <QApplication>
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace vermada::gui {
 namespace {
 
-// The layout was fitted with Liberation Sans: this copy makes it hold where
-// the system has no such font.  An "MS Sans Serif" on this platform would be
-// a substitute of untested widths, so none is looked for.
-QString EmbeddedFamily()
+// The layout was fitted with Liberation Sans.  The system's copy is mapped
+// from its file and shared with other programs; the program's own copy is
+// registered only where the system has none, so that the fixed layout holds
+// whatever fonts it has, and read where it lies, without a copy.  An
+// "MS Sans Serif" on this platform would be a substitute of untested
+// widths, so none is looked for.
+QString DesignFamily()
 {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+        const QString liberation = QStringLiteral("Liberation Sans");
+        if (QFontDatabase::styles(liberation).contains(QStringLiteral("Regular")))
+            return liberation;
+        const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(kEmbeddedFont), qsizetype(kEmbeddedFontSize)));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.front();
+        return families.isEmpty() ? liberation : families.front();
     }();
     return family;
 }
@@ -23,9 +34,13 @@ QString EmbeddedFamily()
 
 QFont DesignFont()
 {
-    QFont font(EmbeddedFamily());
+    QFont font(DesignFamily());
     font.setPixelSize(11);
     return font;
 }
+
+DesignFontAsDefault::DesignFontAsDefault() : platform_(QApplication::font()) { QApplication::setFont(DesignFont()); }
+
+DesignFontAsDefault::~DesignFontAsDefault() { QApplication::setFont(platform_); }
 
 } // namespace vermada::gui

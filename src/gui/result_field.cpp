@@ -1,5 +1,7 @@
 #include "result_field.h"
 
+#include "contrast.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -9,21 +11,18 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace vermada::gui {
 namespace {
 
-// Text at the guidelines' 4.5:1, with a little room for whoever measures
-// it on a screenshot.
+// Text at the guidelines' 4.5:1, in its faintest drawn pixel, with a little
+// room for whoever measures it on a screenshot.
 constexpr double kMinimumContrast = 4.6;
 
-double Luminance(const QColor& c)
-{
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const QColor rgb = c.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
+// Every result has digits: each of them, wherever it falls, keeps the
+// result legible (its point and sign may be fainter).
+constexpr QStringView kDigits = u"0123456789";
 
 QColor Mix(const QColor& from, const QColor& to, int step) // step of 255
 {
@@ -36,7 +35,34 @@ QPalette Inherited(const QLineEdit* field)
     return field->parentWidget() != nullptr ? field->parentWidget()->palette() : QApplication::palette(field);
 }
 
-// The width QLineEdit lays its text out in (see QLineEdit::paintEvent).
+QColor LegibleGreyDrawn(const QColor& grey, const QColor& background, const QFont& font, double minimum)
+{
+    const QColor black(Qt::black), white(Qt::white);
+    const QColor pole = ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+    const QColor from = grey.toRgb();
+    // No drawn pixel is stronger than the colour: start where it is strong
+    // enough, then draw (the contrast only grows toward the pole).
+    int low = 0;
+    while (low < 255 && ContrastRatio(Mix(from, pole, low), background) < minimum)
+        ++low;
+    auto legible = [&](int step) {
+        return WeakestInkContrast(font, Mix(from, pole, step), background, kDigits) >= minimum;
+    };
+    int high = 255;
+    if (!legible(high))
+        return pole;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (legible(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return Mix(from, pole, high);
+}
+
+} // namespace
+
 int TextRoom(const QLineEdit* field)
 {
     constexpr int horizontalMargin = 2; // QLineEdit's own, each side
@@ -52,22 +78,25 @@ int TextRoom(const QLineEdit* field)
     return contents.marginsRemoved(field->textMargins()).width() - 2 * horizontalMargin;
 }
 
-} // namespace
-
-double ContrastRatio(const QColor& a, const QColor& b)
+QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font, double minimum)
 {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QColor LegibleGrey(const QColor& grey, const QColor& background, double minimum)
-{
-    const QColor black(Qt::black), white(Qt::white);
-    const QColor pole = ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
-    for (int step = 0; step < 255; ++step)
-        if (const QColor c = Mix(grey.toRgb(), pole, step); ContrastRatio(c, background) >= minimum)
-            return c;
-    return pole;
+    // Asked again with the same colours and font as the window is made and
+    // as results are shown: the last answer, without drawing.
+    // (The font by its description: a font kept past the application would
+    // outlive the font engines it holds.)
+    struct Answer {
+        QColor grey, background;
+        QString font;
+        double minimum;
+        QColor colour;
+    };
+    static std::optional<Answer> last;
+    if (last && last->grey == grey && last->background == background && last->font == font.key() &&
+        last->minimum == minimum)
+        return last->colour;
+    const QColor colour = LegibleGreyDrawn(grey, background, font, minimum);
+    last = Answer{grey, background, font.key(), minimum, colour};
+    return colour;
 }
 
 void KeepGreyedTextLegible(QLineEdit* field)
@@ -76,7 +105,8 @@ void KeepGreyedTextLegible(QLineEdit* field)
     const QColor background = inherited.color(QPalette::Disabled, QPalette::Base);
     QPalette own; // sets only the one role; the rest stays inherited
     own.setColor(QPalette::Disabled, QPalette::Text,
-                 LegibleGrey(inherited.color(QPalette::Disabled, QPalette::Text), background, kMinimumContrast));
+                 LegibleGrey(inherited.color(QPalette::Disabled, QPalette::Text), background, field->font(),
+                             kMinimumContrast));
     field->setPalette(own);
 }
 
@@ -89,6 +119,7 @@ void ShowWhole(QLineEdit* field, const QString& text)
     while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 1);
     field->setFont(font);
+    KeepGreyedTextLegible(field); // smaller fonts have thinner strokes, fainter pixels
     field->setText(text);
     // Unscrolled: QLineEdit keeps the cursor in view, and a text that fills
     // the room to the last pixel would otherwise lose its first digit.

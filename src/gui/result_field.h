@@ -1,29 +1,32 @@
 #pragma once
-// The disabled result field, made legible: its greyed text keeps enough
-// contrast with its background, and a result too wide for it is shown
+// The disabled result field, made legible: its greyed text, as drawn, keeps
+// enough contrast with its background, and a result too wide for it is shown
 // whole in a smaller font.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QLineEdit;
 
 namespace vermada::gui {
 
-// The contrast ratio of two colours as accessibility guidelines define it
-// (relative luminance of sRGB), from 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
-
 // `grey`, moved toward black or white (whichever stands further from
-// `background`) just far enough to reach `minimum` contrast with it.
-QColor LegibleGrey(const QColor& grey, const QColor& background, double minimum);
+// `background`) just far enough that every digit, drawn in `font` wherever
+// it falls, has a pixel of `minimum` contrast with it.
+QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font, double minimum);
 
-// Gives `field` a greyed text colour legible on its disabled background,
-// from the palette it inherits; to be called again when that changes.
+// Gives `field` a greyed text colour legible as drawn on its disabled
+// background, from the palette it inherits and its font; to be called again
+// when the palette changes while it shows a text (ShowWhole sees to the rest).
 void KeepGreyedTextLegible(QLineEdit* field);
 
+// The width `field` lays its text out in, as QLineEdit::paintEvent does.
+int TextRoom(const QLineEdit* field);
+
 // Shows `text` in `field` in its inherited font, or in a smaller one where
-// the text would not fit, so that no digit is cut off.
+// the text would not fit, so that no digit is cut off, in a greyed colour
+// legible in that font.
 void ShowWhole(QLineEdit* field, const QString& text);
 
 } // namespace vermada::gui

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "calc/calculate_command.h"
 #include "design_font.h"
+#include "enter_key.h"
 #include "line_edit_field.h"
 #include "locale/decimal_separator.h"
 #include "on_screen.h"
@@ -19,24 +20,27 @@
 TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TfrmVermada>())
 {
     vermada::gui::InstallAccessibleInterfaces();
-    ui_->setupUi(this);
+    setFont(vermada::gui::DesignFont()); // before the controls, which inherit it
+    {
+        const vermada::gui::DesignFontAsDefault designFont;
+        ui_->setupUi(this);
+    }
     vermada::gui::RenewAccessibleInterface(ui_->edResult); // now read-only
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
     move(456, 246); // where it was designed to stand, not centred,
     vermada::gui::KeepWhollyOnScreen(this); // unless the screen is too small for that
-    setFont(vermada::gui::DesignFont());
     // Auto-sized labels: their text decides their size, from their place.
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (label != ui_->Label2)
             label->adjustSize();
-    vermada::gui::KeepGreyedTextLegible(ui_->edResult);
     // The options in the order they were created: yearly ... daily.
     QList<QAbstractButton*> options;
     for (QRadioButton* option : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         options << option;
     vermada::gui::StepWithArrowKeys(options);
+    vermada::gui::PressWithEnterWhenFocused(ui_->btnCalculate);
     readDecimalSeparator();
 }
 
@@ -107,8 +111,10 @@ void TfrmVermada::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
-    else if (event->type() == QEvent::PaletteChange)
-        vermada::gui::KeepGreyedTextLegible(ui_->edResult); // a theme of other colours
+    else if (event->type() == QEvent::PaletteChange && !ui_->edResult->text().isEmpty())
+        // A theme of other colours.  An empty result gets its colour with
+        // its first text, so that none is drawn for at start-up.
+        vermada::gui::KeepGreyedTextLegible(ui_->edResult);
     QWidget::changeEvent(event);
 }
 

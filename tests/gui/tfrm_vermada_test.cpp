@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "calc/periods.h"
+#include "contrast.h"
 #include "locale/decimal_separator.h"
 #include "on_screen.h"
 #include "result_field.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
@@ -20,13 +22,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -61,6 +66,28 @@ QPair<int, int> InkColumns(const QImage& image, const QRect& area, QRgb backgrou
     return {first, last};
 }
 
+// Whether a file of that name is mapped into this process.
+bool MapsFileNamed(const QString& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read /proc/self/maps");
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.endsWith('/' + name.toUtf8()))
+            return true;
+    return false;
+}
+
+// The contrast with `background` of the strongest pixel within `area`.
+double StrongestInk(const QImage& image, const QRect& area, QRgb background)
+{
+    double strongest = 1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            strongest = std::max(strongest, vermada::gui::ContrastRatio(QColor(image.pixel(x, y)), QColor(background)));
+    return strongest;
+}
+
 QRgb MostCommonColour(const QImage& image, const QRect& area)
 {
     QHash<QRgb, int> count;
@@ -86,12 +113,30 @@ QPalette DarkPalette()
     return dark;
 }
 
+using PaletteGuard = QScopeGuard<std::function<void()>>;
+
+// The dark palette for the application and `window` until the guard goes;
+// the light one stays where `dark` is false.
+PaletteGuard UsePalette(bool dark, const QWidget* window)
+{
+    if (!dark)
+        return qScopeGuard(std::function<void()>([] {}));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette()); // reaches the widgets through the event loop
+    if (!QTest::qWaitFor([window] { return window->palette().color(QPalette::Window) == DarkPalette().color(QPalette::Window); }))
+        qWarning("the dark palette did not reach the window");
+    return qScopeGuard(std::function<void()>([before] { QApplication::setPalette(before); }));
+}
+
 } // namespace
 
 class WindowTest : public QObject, private WindowDriver {
     Q_OBJECT
 
 private slots:
+    // Before the first window registers anything: whether fontconfig itself
+    // has the design font.
+    void initTestCase() { systemHasTheFont_ = QFontDatabase::families().contains(QStringLiteral("Liberation Sans")); }
     void init() { QVERIFY(open()); }
     void cleanup() { close(); }
 
@@ -202,6 +247,34 @@ private slots:
             QCOMPARE(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y()), expected);
     }
 
+    // Once placed, the window stays where the user moves it, also after a
+    // change of state that takes its decoration away and gives it back.
+    void aMoveByTheUserIsKept_data()
+    {
+        QTest::addColumn<Qt::WindowState>("roundTrip");
+        QTest::newRow("moved") << Qt::WindowNoState;
+        QTest::newRow("full-screen round trip") << Qt::WindowFullScreen;
+        QTest::newRow("maximised round trip") << Qt::WindowMaximized;
+    }
+
+    void aMoveByTheUserIsKept()
+    {
+        QFETCH(Qt::WindowState, roundTrip);
+        const QPoint moved(100, 120);
+        window->move(moved);
+        QTRY_COMPARE(window->pos(), moved);
+        if (roundTrip != Qt::WindowNoState) {
+            window->setWindowState(roundTrip);
+            QTRY_COMPARE(window->windowState(), roundTrip);
+            QTRY_VERIFY(window->pos() != moved);
+            window->setWindowState(Qt::WindowNoState);
+            QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
+        }
+        QTest::qWait(50); // for a keeper that would move it back
+        QCOMPARE(window->pos(), moved);
+        QCOMPARE(window->frameGeometry().topLeft(), moved);
+    }
+
     void placeFrameWithin_data()
     {
         QTest::addColumn<QRect>("frame");
@@ -233,6 +306,10 @@ private slots:
         // where fontconfig knows no Liberation font at all.
         QCOMPARE(window->font().pixelSize(), 11);
         QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Liberation Sans"));
+        // Where fontconfig has it, drawn from the system's file (which
+        // FreeType maps, shared with other programs), not from a second copy.
+        (void)window->grab();
+        QCOMPARE(MapsFileNamed(QStringLiteral("LiberationSans-Regular.ttf")), systemHasTheFont_);
 
         for (QLabel* label : window->findChildren<QLabel*>()) {
             const QFontMetrics fm(label->font());
@@ -295,6 +372,11 @@ private slots:
         for (const char* name : {"edPrincipal", "edRate", "edTerm"}) {
             const QAccessible::State state = face(edit(name))->state();
             QVERIFY2(state.editable && !state.readOnly && !state.disabled, name);
+            // and editable through the reader: what it types lands in the field
+            QAccessibleEditableTextInterface* editable = face(edit(name))->editableTextInterface();
+            QVERIFY2(editable != nullptr, name);
+            editable->insertText(0, QStringLiteral("7"));
+            QCOMPARE(edit(name)->text(), QStringLiteral("7"));
         }
         enter("1000", "12", "1");
         press();
@@ -304,8 +386,18 @@ private slots:
         QVERIFY(state.readOnly);
         QVERIFY(state.disabled);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Instalment"));
-        QVERIFY(field->textInterface() != nullptr);
-        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), result());
+        QVERIFY(field->editableTextInterface() == nullptr); // read-only
+        QAccessibleTextInterface* text = field->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), 7);
+        QCOMPARE(text->text(0, text->characterCount()), result());
+        // Text between offsets, as a reader asks for words and characters.
+        const struct {
+            int start, end;
+            const char* expected;
+        } pieces[] = {{0, 2, "11"}, {2, 4, "20"}, {4, 7, ".00"}, {4, 5, "."}, {3, 3, ""}};
+        for (const auto& piece : pieces)
+            QCOMPARE(text->text(piece.start, piece.end), QString::fromLatin1(piece.expected));
     }
 
     void results_data()
@@ -353,25 +445,47 @@ private slots:
     void greyedResultIsLegible_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark theme") << true;
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("themeAfter");
+        for (const bool dark : {false, true}) {
+            const char* theme = dark ? "dark theme" : "light";
+            QTest::addRow("%s: 1120.00", theme) << dark << "1000" << "12" << "1" << "RadioButton1" << "1120.00" << false;
+            // thin stems between two pixels: #6f6f6f at most from #6b6b6b
+            QTest::addRow("%s: 599.56", theme) << dark << "100000" << "6" << "30" << "RadioButton6" << "599.56" << false;
+            QTest::addRow("%s: 0.00", theme) << dark << "0.4" << "6" << "1" << "RadioButton1" << "0.00" << false;
+            QTest::addRow("%s: shrunk", theme) << dark << "10000000000000000" << "5" << "1" << "RadioButton1"
+                                               << "10500000000000000.03" << false;
+        }
+        // The theme changes while the result is shown.
+        QTest::addRow("dark theme after the result: 599.56") << true << "100000" << "6" << "30" << "RadioButton6"
+                                                              << "599.56" << true;
     }
 
     void greyedResultIsLegible()
     {
         QFETCH(bool, dark);
-        const QPalette before = QApplication::palette();
-        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-        if (dark) {
-            QApplication::setPalette(DarkPalette()); // reaches the widgets through the event loop
-            QTRY_COMPARE(window->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
-        }
+        QFETCH(QString, principal);
+        QFETCH(QString, rate);
+        QFETCH(QString, term);
+        QFETCH(QString, option);
+        QFETCH(QString, expected);
+        QFETCH(bool, themeAfter);
         if (QLocale::system().decimalPoint() != QStringLiteral("."))
             QSKIP("written with a decimal point");
-        enter("1000", "12", "1");
+        std::optional<PaletteGuard> restore;
+        if (!themeAfter)
+            restore.emplace(UsePalette(dark, window.get()));
+        enter(principal, rate, term);
+        QTest::mouseClick(control<QRadioButton>(option.toLatin1().constData()), Qt::LeftButton);
         press();
+        if (themeAfter)
+            restore.emplace(UsePalette(dark, window.get()));
         QLineEdit* field = edit("edResult");
-        QCOMPARE(field->text(), QStringLiteral("1120.00"));
+        QCOMPARE(field->text(), expected);
         QVERIFY(!field->isEnabled());
 
         using vermada::gui::ContrastRatio;
@@ -384,30 +498,85 @@ private slots:
         QVERIFY(ContrastRatio(text, base) <
                 ContrastRatio(palette.color(QPalette::Active, QPalette::Text), palette.color(QPalette::Active, QPalette::Base)));
 
-        // And painted so: the field's background, and its strongest ink.
+        // And painted so: the field's background, and its strongest ink
+        // (the darkest pixel on a light field, the lightest on a dark one).
         const QImage image = field->grab().toImage();
         const QRect inside = field->rect().adjusted(3, 3, -3, -3);
         const QRgb background = image.pixel(inside.right(), inside.center().y());
         QCOMPARE(QColor(background), base);
-        double strongest = 1;
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                strongest = std::max(strongest, ContrastRatio(QColor(image.pixel(x, y)), QColor(background)));
-        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+        const double strongest = StrongestInk(image, inside, background);
+        QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest) + " from " + text.name()));
     }
 
+    // Each digit after zero to seven ones, so that it falls on every quarter
+    // pixel a glyph is placed at: its own strongest pixel, in the columns
+    // after the ink of the ones.  In a narrowed field the longer texts are
+    // shown in smaller fonts, of thinner strokes.
+    void everyDigitOfTheGreyedResultIsLegible_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("width");
+        QTest::newRow("light") << false << 121;
+        QTest::newRow("dark theme") << true << 121;
+        QTest::newRow("light, narrowed: smaller fonts") << false << 40;
+        QTest::newRow("dark theme, narrowed: smaller fonts") << true << 40;
+    }
+
+    void everyDigitOfTheGreyedResultIsLegible()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, width);
+        const PaletteGuard restore = UsePalette(dark, window.get());
+        QLineEdit* field = edit("edResult");
+        field->resize(width, field->height());
+        const QRect inside = field->rect().adjusted(3, 3, -3, -3);
+        QCOMPARE(field->palette().color(QPalette::Disabled, QPalette::Base) == DarkPalette().color(QPalette::Disabled, QPalette::Base),
+                 dark);
+        QSet<int> sizes;
+        for (int ones = 0; ones < 8; ++ones) {
+            const QString prefix(ones, u'1');
+            for (const QChar digit : QStringLiteral("0123456789")) {
+                vermada::gui::ShowWhole(field, prefix + digit);
+                sizes << field->font().pixelSize();
+                const QImage image = field->grab().toImage();
+                const QRgb background = image.pixel(inside.topLeft()); // above the digits
+                field->setText(prefix); // in the same font
+                const int after = ones == 0 ? inside.left()
+                                            : InkColumns(field->grab().toImage(), inside, background).second + 1;
+                const QColor text = field->palette().color(QPalette::Disabled, QPalette::Text);
+                const double strongest = StrongestInk(image, QRect(QPoint(after, inside.top()), inside.bottomRight()),
+                                                      background);
+                QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("%1 after %2 ones at %3 px: %4 from %5")
+                                                          .arg(digit).arg(ones).arg(field->font().pixelSize())
+                                                          .arg(strongest).arg(text.name())));
+            }
+        }
+        QCOMPARE(sizes.size() > 1, width < 121);
+    }
+
+    // A result is shown whole: in the window's font where it fits the room
+    // the field lays its text out in, else in a smaller one.  The rows with
+    // a `spare` narrow the field to leave that many pixels beside the
+    // result in the window's font (none: it fits exactly).
     void aWideResultIsShownWhole_data()
     {
         QTest::addColumn<QString>("principal");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("17 digits") << "10000000000000000" << "10500000000000000.03";
-        QTest::newRow("17 digits and a sign") << "-80000000000000000" << "-84000000000000000.24";
+        QTest::addColumn<QVariant>("spare");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("17 digits") << "10000000000000000" << "10500000000000000.03" << QVariant() << true;
+        QTest::newRow("17 digits and a sign") << "-80000000000000000" << "-84000000000000000.24" << QVariant() << true;
+        QTest::newRow("fits exactly") << "1000" << "1050.01" << QVariant(0) << false;
+        QTest::newRow("a pixel to spare") << "1000" << "1050.01" << QVariant(1) << false;
+        QTest::newRow("a pixel short") << "1000" << "1050.01" << QVariant(-1) << true;
     }
 
     void aWideResultIsShownWhole()
     {
         QFETCH(QString, principal);
         QFETCH(QString, expected);
+        QFETCH(QVariant, spare);
+        QFETCH(bool, smaller);
         if (QLocale::system().decimalPoint() != QStringLiteral("."))
             QSKIP("written with a decimal point");
         QLineEdit* field = edit("edResult");
@@ -422,29 +591,45 @@ private slots:
         auto wholeInkWidth = [field](const QString& text) {
             QImage image(1000, field->height(), QImage::Format_RGB32);
             image.fill(Qt::white);
+            QFont font = field->font();
+            font.setResolveMask(QFont::AllPropertiesResolved); // as given, not the image's default
             QPainter painter(&image);
-            painter.setFont(field->font());
+            painter.setFont(font);
             painter.setPen(Qt::black);
             painter.drawText(QPoint(10, field->height() - 6), text);
             painter.end();
             const QPair<int, int> ink = InkColumns(image, image.rect(), QColor(Qt::white).rgb());
             return ink.second - ink.first + 1;
         };
+        if (spare.isValid()) {
+            const int need = QFontMetrics(window->font()).horizontalAdvance(expected) + spare.toInt();
+            int width = field->width();
+            while (width > 0 && vermada::gui::TextRoom(field) > need)
+                field->resize(--width, field->height());
+            QCOMPARE(vermada::gui::TextRoom(field), need);
+        }
 
         enter(principal, "5", "1");
         press();
         QCOMPARE(result(), expected);
-        QVERIFY(field->font().pixelSize() < 11);
-        QVERIFY(field->font().pixelSize() >= 8); // smaller, still legible
+        if (smaller) {
+            QVERIFY(field->font().pixelSize() < 11);
+            QVERIFY(field->font().pixelSize() >= 8); // smaller, still legible
+        } else {
+            QCOMPARE(field->font().pixelSize(), 11);
+        }
         QCOMPARE(field->font().family(), window->font().family());
         QVERIFY(qAbs(inkWidth() - wholeInkWidth(expected)) <= 1);
+        QCOMPARE(field->cursorPosition(), 0); // unscrolled, from its first digit
 
         // The next result that fits has the window's font again.
+        field->resize(121, field->height());
         enter("1000", "12", "1");
         press();
         QCOMPARE(result(), QStringLiteral("1120.00"));
         QCOMPARE(field->font().pixelSize(), 11);
         QVERIFY(qAbs(inkWidth() - wholeInkWidth(result())) <= 1);
+        QCOMPARE(field->cursorPosition(), 0);
     }
 
     void messagesComeInOrderAndFocusEndsInTheLastFailedField()
@@ -537,12 +722,17 @@ private slots:
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("scrambled"); // the options moved to other places
+        QTest::addColumn<QString>("unavailable"); // what becomes of "bimonthly", stepped over
         for (const bool scrambled : {false, true}) {
             const char* how = scrambled ? " (scrambled)" : "";
-            QTest::addRow("Down%s", how) << Qt::Key_Down << 1 << scrambled;
-            QTest::addRow("Right%s", how) << Qt::Key_Right << 1 << scrambled;
-            QTest::addRow("Up%s", how) << Qt::Key_Up << -1 << scrambled;
-            QTest::addRow("Left%s", how) << Qt::Key_Left << -1 << scrambled;
+            QTest::addRow("Down%s", how) << Qt::Key_Down << 1 << scrambled << QString();
+            QTest::addRow("Right%s", how) << Qt::Key_Right << 1 << scrambled << QString();
+            QTest::addRow("Up%s", how) << Qt::Key_Up << -1 << scrambled << QString();
+            QTest::addRow("Left%s", how) << Qt::Key_Left << -1 << scrambled << QString();
+        }
+        for (const char* unavailable : {"hidden", "disabled"}) {
+            QTest::addRow("Down past a %s option", unavailable) << Qt::Key_Down << 1 << false << unavailable;
+            QTest::addRow("Up past a %s option", unavailable) << Qt::Key_Up << -1 << false << unavailable;
         }
     }
 
@@ -551,14 +741,24 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(int, step);
         QFETCH(bool, scrambled);
+        QFETCH(QString, unavailable);
         QList<QRadioButton*> options;
         for (int i = 1; i <= 10; ++i)
             options << control<QRadioButton>(("RadioButton" + QByteArray::number(i)).constData());
         if (scrambled) // daily first, yearly last, in one column
             for (int i = 0; i < 10; ++i)
                 options[i]->move(24, 168 + 11 * (9 - i));
+        const int out = unavailable.isEmpty() ? -1 : 4;
+        if (unavailable == QStringLiteral("hidden"))
+            options[out]->hide();
+        else if (unavailable == QStringLiteral("disabled"))
+            options[out]->setEnabled(false);
         for (int from = 0; from < 10; ++from) {
-            const int to = (from + step + 10) % 10;
+            if (from == out)
+                continue;
+            int to = (from + step + 10) % 10;
+            if (to == out)
+                to = (to + step + 10) % 10;
             QTest::mouseClick(options[from], Qt::LeftButton);
             QCOMPARE(focusName(), options[from]->objectName());
             keyOnFocus(key);
@@ -572,18 +772,85 @@ private slots:
         }
     }
 
-    void enterAndEscapeDoNotPressTheButton()
+    // Enter, Return and Space press the button that has the focus; Enter in
+    // a field or on an option and Escape anywhere do not (the button is
+    // neither the default nor the cancel one).  The focus comes by Tab, or
+    // from a screen reader's focus action.
+    void keysThatPressTheButton_data()
     {
-        enter("1000", "12", "1");
-        for (QWidget* from : {static_cast<QWidget*>(edit("edTerm")),
-                              static_cast<QWidget*>(control<QPushButton>("btnCalculate"))}) {
-            from->setFocus();
-            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-                QTest::keyClick(from, key);
-            QCOMPARE(result(), QString());
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("byScreenReader");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("presses");
+        for (const bool reader : {false, true}) {
+            const char* how = reader ? ", focused by a screen reader" : "";
+            const QString button = QStringLiteral("btnCalculate");
+            QTest::addRow("Return on the button%s", how) << button << reader << Qt::Key_Return << Qt::KeyboardModifiers() << true;
+            QTest::addRow("keypad Enter on the button%s", how)
+                << button << reader << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+            QTest::addRow("Enter on the button%s", how) << button << reader << Qt::Key_Enter << Qt::KeyboardModifiers() << true;
+            QTest::addRow("Space on the button%s", how) << button << reader << Qt::Key_Space << Qt::KeyboardModifiers() << true;
+            QTest::addRow("Escape on the button%s", how) << button << reader << Qt::Key_Escape << Qt::KeyboardModifiers() << false;
+            QTest::addRow("Ctrl+Return on the button%s", how)
+                << button << reader << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+            for (const char* other : {"edPrincipal", "edRate", "edTerm", "RadioButton1"}) {
+                QTest::addRow("Return in %s%s", other, how) << QString::fromLatin1(other) << reader << Qt::Key_Return
+                                                            << Qt::KeyboardModifiers() << false;
+                QTest::addRow("keypad Enter in %s%s", other, how) << QString::fromLatin1(other) << reader << Qt::Key_Enter
+                                                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+                QTest::addRow("Escape in %s%s", other, how) << QString::fromLatin1(other) << reader << Qt::Key_Escape
+                                                            << Qt::KeyboardModifiers() << false;
+            }
         }
-        QTest::keyClick(control<QPushButton>("btnCalculate"), Qt::Key_Space);
-        QCOMPARE(result(), QStringLiteral("1120.00"));
+    }
+
+    void keysThatPressTheButton()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, byScreenReader);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, presses);
+        if (vermada::locale::DecimalSeparator() != ".")
+            QSKIP("written with a decimal point");
+        enter("1000", "12", "1");
+        auto* widget = control<QWidget>(target.toLatin1().constData());
+        if (byScreenReader) {
+            edit("edPrincipal")->setFocus();
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(face != nullptr && face->actionInterface() != nullptr);
+            QVERIFY(!face->state().defaultButton);
+            face->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        } else {
+            edit("edPrincipal")->setFocus();
+            for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != widget; ++tabs)
+                keyOnFocus(Qt::Key_Tab);
+        }
+        QCOMPARE(focusName(), target);
+        QSignalSpy clicks(control<QPushButton>("btnCalculate"), &QAbstractButton::clicked);
+        keyOnFocus(key, modifiers);
+        QCOMPARE(clicks.size(), presses ? 1 : 0);
+        QCOMPARE(result(), presses ? QStringLiteral("1120.00") : QString());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // A held key presses once: its repeats would press again as soon as the
+    // message of the first press was closed.
+    void aHeldEnterPressesOnce()
+    {
+        auto* button = control<QPushButton>("btnCalculate");
+        button->setFocus();
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        for (const bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(button, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(button, &release);
+        QCOMPARE(clicks.size(), 1);
+        // The three empty fields: one press, one run of messages.
+        QCOMPARE(messages.shown.size(), 3);
     }
 
     void realMessageBoxes()
@@ -684,6 +951,9 @@ private slots:
         QCOMPARE(vermada::gui::ApplicationTitle("/opt/vermada"), QStringLiteral("vermada")); // first as it is
         QCOMPARE(QApplication::applicationName(), QStringLiteral("gui_tests"));
     }
+
+private:
+    bool systemHasTheFont_ = false;
 };
 
 int main(int argc, char** argv)
