@@ -15,7 +15,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
 .PHONY: all deps configure build build-sanitize run test test-plain test-sanitize test-builds test-arm64 test-windows \
-	package-windows check-builds bench fuzz screenshot package clean
+	package-windows check-builds bench fuzz screenshot screenshot-windows package clean
 
 all: build
 
@@ -95,6 +95,11 @@ package: build
 
 screenshot: build
 	./scripts/screenshot $(BUILD_DIR)
+
+# docs/screenshot-windows.png: Vermada.exe under Wine on Xvfb.
+screenshot-windows: deps
+	./scripts/install-deps --windows
+	./scripts/screenshot-windows $(WINDOWS_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(WINDOWS_DIR) $(CHECK_DIR)

@@ -1,0 +1,17 @@
+#include "edit_field.h"
+
+#include "wide_text.h"
+
+namespace vermada::win32 {
+
+std::string_view EditField::Text()
+{
+    std::wstring wide(static_cast<std::size_t>(::GetWindowTextLengthW(edit_)) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(::GetWindowTextW(edit_, wide.data(), static_cast<int>(wide.size()))));
+    utf8_ = Utf8FromWide(wide);
+    return utf8_;
+}
+
+void EditField::SetFocus() { ::SetFocus(edit_); }
+
+} // namespace vermada::win32

@@ -1,0 +1,31 @@
+// Vermada.exe: the calculator window and its message loop.
+
+#include "application_title.h"
+#include "message_boxes.h"
+#include "tfrm_vermada.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <exception>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    const std::wstring title = vermada::win32::RunningApplicationTitle();
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    try {
+        vermada::win32::TfrmVermada frmVermada(instance, title, true);
+        MSG msg;
+        while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (!frmVermada.PreTranslateMessage(msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            }
+        }
+        return static_cast<int>(msg.wParam);
+    } catch (const std::exception& error) {
+        vermada::win32::ShowErrorReport(nullptr, title, error.what());
+        return 1;
+    }
+}

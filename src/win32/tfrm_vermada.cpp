@@ -1,0 +1,346 @@
+#include "tfrm_vermada.h"
+
+#include "calc/calculate_command.h"
+#include "edit_field.h"
+#include "locale/decimal_separator.h"
+#include "message_boxes.h"
+#include "wide_text.h"
+#include "window_geometry.h"
+
+#include <commctrl.h>
+
+#include <exception>
+#include <stdexcept>
+
+namespace vermada::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"TfrmVermada";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+
+bool IsOption(HWND control)
+{
+    wchar_t name[16];
+    if (::GetClassNameW(control, name, 16) == 0 || ::lstrcmpiW(name, WC_BUTTONW) != 0)
+        return false;
+    const auto type = ::GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON;
+}
+
+DWORD StyleOf(const ControlLayout& c)
+{
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    switch (c.kind) {
+    case ControlKind::Label:
+        // A fixed box wraps its text; an auto-sized one never needs to.
+        return child | SS_NOPREFIX | (c.height > 13 ? SS_LEFT : SS_LEFTNOWORDWRAP);
+    case ControlKind::Edit:
+        return child | WS_GROUP | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+    case ControlKind::RadioButton:
+        return child | BS_AUTORADIOBUTTON;
+    case ControlKind::PushButton:
+        return child | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON;
+    }
+    return child;
+}
+
+const wchar_t* ClassOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        return WC_STATICW;
+    case ControlKind::Edit:
+        return WC_EDITW;
+    default:
+        return WC_BUTTONW;
+    }
+}
+
+HFONT DesignFont(int height)
+{
+    const std::wstring face = WideFromUtf8(kFontFace);
+    return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+void DeleteFont(HFONT& font)
+{
+    if (font != nullptr)
+        ::DeleteObject(font);
+    font = nullptr;
+}
+
+} // namespace
+
+TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose)
+    : title_(std::move(title)), quitOnClose_(quitOnClose)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    if (!::GetClassInfoExW(instance, kClassName, &wc)) {
+        wc = {};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = &TfrmVermada::WindowProc;
+        wc.hInstance = instance;
+        wc.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+        wc.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                     ::GetSystemMetrics(SM_CXSMICON),
+                                                     ::GetSystemMetrics(SM_CYSMICON), 0));
+        wc.lpszClassName = kClassName;
+        if (::RegisterClassExW(&wc) == 0)
+            throw std::runtime_error("the window class: " + ErrorText(::GetLastError()));
+    }
+    const std::wstring caption = WideFromUtf8(kWindow.caption);
+    hwnd_ = ::CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, kWindow.left, kWindow.top,
+                              kWindow.clientWidth, kWindow.clientHeight, nullptr, nullptr, instance, this);
+    if (hwnd_ == nullptr)
+        throw std::runtime_error("the window: " + ErrorText(::GetLastError()));
+    CreateControls(instance);
+    // Sized for the DPI of the screen it stands on, then moved back wholly
+    // onto its work area.
+    ApplyDpi(::GetDpiForWindow(hwnd_));
+    RECT frame{0, 0, ScaleForDpi(kWindow.clientWidth, dpi_), ScaleForDpi(kWindow.clientHeight, dpi_)};
+    ::AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi_);
+    PixelRect place{kWindow.left, kWindow.top, frame.right - frame.left, frame.bottom - frame.top};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (::GetMonitorInfoW(::MonitorFromPoint({kWindow.left, kWindow.top}, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        place = PlaceFrameWithin(place, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+    ::SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+
+    ::SendMessageW(Control("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
+    KeepCheckedOptionTheTabStop();
+    ReadDecimalSeparator();
+    ::ShowWindow(hwnd_, SW_SHOW);
+    ::SetForegroundWindow(hwnd_);
+    ::SetFocus(Control("edPrincipal"));
+}
+
+TfrmVermada::~TfrmVermada()
+{
+    if (hwnd_ != nullptr)
+        ::DestroyWindow(hwnd_);
+    DeleteFont(font_);
+    DeleteFont(resultFont_);
+}
+
+HWND TfrmVermada::Control(std::string_view name) const
+{
+    const std::size_t row = ControlRow(name);
+    return row < kControlCount ? controls_[row] : nullptr;
+}
+
+void TfrmVermada::CreateControls(HINSTANCE instance)
+{
+    for (std::size_t row = 0; row < kControlCount; ++row) {
+        const ControlLayout& c = kControls[row];
+        DWORD style = StyleOf(c);
+        if (c.kind == ControlKind::RadioButton && (row == 0 || kControls[row - 1].kind != ControlKind::RadioButton))
+            style |= WS_GROUP; // the options are one group, from the first
+        const DWORD exStyle = c.kind == ControlKind::Edit ? WS_EX_CLIENTEDGE : 0;
+        const std::wstring caption = WideFromUtf8(c.caption);
+        HWND control = ::CreateWindowExW(exStyle, ClassOf(c.kind), caption.c_str(), style, c.left, c.top, c.width,
+                                         c.height, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))),
+                                         instance, nullptr);
+        if (control == nullptr)
+            throw std::runtime_error("the control " + std::string(c.name) + ": " + ErrorText(::GetLastError()));
+        ::SetWindowLongPtrW(control, GWLP_USERDATA, c.tag); // the option's Tag, read by the command
+        if (!c.enabled)
+            ::EnableWindow(control, FALSE);
+        controls_[row] = control;
+    }
+}
+
+void TfrmVermada::ApplyDpi(unsigned dpi)
+{
+    dpi_ = dpi != 0 ? dpi : kDesignDpi;
+    HFONT old = font_;
+    font_ = DesignFont(ScaleForDpi(kFontHeight, dpi_));
+    for (std::size_t row = 0; row < kControlCount; ++row) {
+        const ControlLayout& c = kControls[row];
+        ::SetWindowPos(controls_[row], nullptr, ScaleForDpi(c.left, dpi_), ScaleForDpi(c.top, dpi_),
+                       ScaleForDpi(c.width, dpi_), ScaleForDpi(c.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+    if (old != nullptr)
+        ::DeleteObject(old);
+    // The result's own font follows from the new size.
+    HWND result = Control("edResult");
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(result)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(result, text.data(), static_cast<int>(text.size()))));
+    ShowResult(text);
+}
+
+// In the design font, or a smaller one where the text would not fit, so
+// that no digit is cut off.
+void TfrmVermada::ShowResult(const std::wstring& text)
+{
+    HWND result = Control("edResult");
+    HFONT chosen = font_;
+    HFONT smaller = nullptr;
+    RECT room{};
+    ::SendMessageW(result, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    if (HDC dc = ::GetDC(result); dc != nullptr) {
+        auto width = [&](HFONT font) {
+            HGDIOBJ before = ::SelectObject(dc, font);
+            SIZE size{};
+            ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            ::SelectObject(dc, before);
+            return size.cx;
+        };
+        const int roomWidth = room.right - room.left - 2;
+        for (int height = -ScaleForDpi(kFontHeight, dpi_) - 1; height > 1 && width(chosen) > roomWidth; --height) {
+            if (smaller != nullptr)
+                ::DeleteObject(smaller);
+            smaller = DesignFont(-height);
+            chosen = smaller;
+        }
+        ::ReleaseDC(result, dc);
+    }
+    ::SendMessageW(result, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
+    DeleteFont(resultFont_);
+    resultFont_ = smaller;
+    ::SetWindowTextW(result, text.c_str());
+}
+
+// The checked option is the group's only tab stop, however it got checked.
+void TfrmVermada::KeepCheckedOptionTheTabStop()
+{
+    for (HWND control : controls_)
+        if (IsOption(control)) {
+            const LONG style = ::GetWindowLongW(control, GWL_STYLE);
+            const bool checked = ::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            const LONG wanted = checked ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+            if (wanted != style)
+                ::SetWindowLongW(control, GWL_STYLE, wanted);
+        }
+}
+
+void TfrmVermada::ReadDecimalSeparator() { decimalSeparator_ = locale::DecimalSeparator(); }
+
+bool TfrmVermada::PreTranslateMessage(MSG& msg)
+{
+    if (hwnd_ == nullptr || (msg.hwnd != hwnd_ && !::IsChild(hwnd_, msg.hwnd)))
+        return false;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB)
+        KeepCheckedOptionTheTabStop();
+    return ::IsDialogMessageW(hwnd_, &msg) != FALSE;
+}
+
+void TfrmVermada::btnCalculateClick()
+{
+    // Any option on the window takes part, the first checked one in
+    // creation order wins.
+    int periodsPerYear = 0;
+    for (HWND child = ::GetWindow(hwnd_, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (IsOption(child) && ::SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+            periodsPerYear = static_cast<int>(::GetWindowLongPtrW(child, GWLP_USERDATA));
+            break;
+        }
+
+    EditField principal(Control("edPrincipal")), rate(Control("edRate")), term(Control("edTerm"));
+    ScreenMessageBox messages(hwnd_, title_);
+    try {
+        const auto result = CalculateCommand({principal, rate, term}, periodsPerYear, messages, decimalSeparator_);
+        // No result means no figure: an earlier one would belong to other entries.
+        ShowResult(result ? WideFromUtf8(*result) : std::wstring());
+    } catch (const std::exception& error) {
+        ShowResult({});
+        ShowErrorReport(hwnd_, title_, error.what());
+    }
+}
+
+void TfrmVermada::OnCommand(int id, int code)
+{
+    HWND button = Control("btnCalculate");
+    if (id == IDOK) {
+        // Enter: the dialog manager's default command.  The window has no
+        // default button: only the focused button takes it.
+        if (::GetFocus() == button)
+            btnCalculateClick();
+        return;
+    }
+    if (id == IDCANCEL)
+        return; // Escape: no cancel button either
+    if (code != BN_CLICKED)
+        return;
+    if (id == ::GetDlgCtrlID(button))
+        btnCalculateClick();
+    else if (const std::size_t row = static_cast<std::size_t>(id - kFirstControlId);
+             row < kControlCount && kControls[row].kind == ControlKind::RadioButton)
+        KeepCheckedOptionTheTabStop();
+}
+
+LRESULT CALLBACK TfrmVermada::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<TfrmVermada*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TfrmVermada*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr)
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    // No exception unwinds through the system's frames: any that the
+    // command lets out is reported here, and the loop goes on.
+    try {
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        ShowErrorReport(hwnd, self->title_, error.what());
+    } catch (...) {
+        ShowErrorReport(hwnd, self->title_, "Unknown error");
+    }
+    return 0;
+}
+
+LRESULT TfrmVermada::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        // A plain window forgets its focus when it loses activation: keep
+        // it, as a dialog does.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = ::GetFocus();
+            focusWhenInactive_ = ::IsChild(hwnd_, focus) ? focus : nullptr;
+        } else if (focusWhenInactive_ != nullptr && ::IsWindow(focusWhenInactive_)) {
+            ::SetFocus(focusWhenInactive_);
+        } else {
+            ::SetFocus(Control("edPrincipal"));
+        }
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (lParam != 0 && ::lstrcmpW(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0)
+            ReadDecimalSeparator();
+        break;
+    case WM_DPICHANGED: {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                       suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        ApplyDpi(HIWORD(wParam));
+        return 0;
+    }
+    case WM_DESTROY:
+        if (quitOnClose_)
+            ::PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        hwnd_ = nullptr;
+        controls_.fill(nullptr);
+        return 0;
+    default:
+        break;
+    }
+    return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+} // namespace vermada::win32

@@ -1,0 +1,97 @@
+// Vermada.exe as a user starts it: its window found by its caption, a loan
+// typed in and calculated through the window system alone, then closed.
+
+#include "win32/wide_text.h"
+#include "win32/window_layout.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace vermada::win32;
+
+int failures = 0;
+
+void Check(bool ok, const std::string& what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "FAIL: %s\n", what.c_str());
+        ++failures;
+    }
+}
+
+// Sent with a limit: a window that waits in a message box must not hang
+// the test.
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    if (::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 10000, &result) == 0) {
+        Check(false, "no answer to message " + std::to_string(message));
+        return 0;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+HWND Item(HWND window, std::string_view name) { return ::GetDlgItem(window, ControlId(ControlRow(name))); }
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[256] = {};
+    Send(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+} // namespace
+
+int main()
+{
+    std::wstring command = L"\"" + WideFromUtf8(VERMADA_WINDOW) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::fprintf(stderr, "FAIL: cannot start %s: %s\n", VERMADA_WINDOW, ErrorText(::GetLastError()).c_str());
+        return 1;
+    }
+    ::WaitForInputIdle(process.hProcess, 30000);
+    const std::wstring caption = WideFromUtf8(kWindow.caption);
+    HWND window = nullptr;
+    for (int tries = 0; tries < 300 && window == nullptr; ++tries) {
+        HWND found = ::FindWindowW(nullptr, caption.c_str());
+        DWORD owner = 0;
+        if (found != nullptr && ::GetWindowThreadProcessId(found, &owner) != 0 && owner == process.dwProcessId)
+            window = found;
+        else
+            ::Sleep(100);
+    }
+    Check(window != nullptr, "no window captioned \"Zorvan Loan Repayment Calculator\"");
+    if (window != nullptr) {
+        for (const auto& [name, text] : {std::pair{"edPrincipal", L"100000"}, {"edRate", L"6"}, {"edTerm", L"30"}})
+            Send(Item(window, name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+        Send(Item(window, "RadioButton6"), BM_CLICK, 0, 0);
+        Check(Send(Item(window, "RadioButton6"), BM_GETCHECK, 0, 0) == BST_CHECKED, "monthly is not checked");
+        Check(Send(Item(window, "RadioButton1"), BM_GETCHECK, 0, 0) == BST_UNCHECKED, "yearly is still checked");
+        Send(Item(window, "btnCalculate"), BM_CLICK, 0, 0);
+        const std::wstring result = TextOf(Item(window, "edResult"));
+        Check(result == L"599.56", "edResult shows \"" + Utf8FromWide(result) + "\"");
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    // Closing the window ends the program.
+    const bool ended = ::WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
+    Check(ended, "the program did not end when its window closed");
+    DWORD code = 1;
+    if (ended) {
+        ::GetExitCodeProcess(process.hProcess, &code);
+        Check(code == 0, "the program ended with " + std::to_string(code));
+    } else {
+        ::TerminateProcess(process.hProcess, 1);
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    if (failures == 0)
+        std::printf("started, calculated 599.56 and closed\n");
+    return failures == 0 ? 0 : 1;
+}

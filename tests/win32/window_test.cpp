@@ -1,0 +1,621 @@
+// The real window, created in this process and driven with messages and
+// the dialog manager, as a user's keys and clicks reach it.
+
+#include "win32/application_title.h"
+#include "win32/tfrm_vermada.h"
+#include "win32/wide_text.h"
+#include "win32/window_geometry.h"
+#include "win32/window_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "win32/windows_api.h"
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vermada::win32 {
+namespace {
+
+std::wstring W(std::string_view utf8) { return WideFromUtf8(utf8); }
+
+std::wstring TextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    return name;
+}
+
+// A message box as the user saw it.
+struct Box {
+    std::wstring caption, text;
+    bool icon = false;
+    int buttons = 0;
+    std::wstring button;
+    bool operator==(const Box&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box)
+{
+    return out << '"' << Utf8FromWide(box.caption) << "\": \"" << Utf8FromWide(box.text) << "\" icon " << box.icon
+               << ", " << box.buttons << " button(s) \"" << Utf8FromWide(box.button) << '"';
+}
+
+Box Entry(const char* text) { return {L"Vermada", W(text), false, 1, L"OK"}; }
+Box Report(const char* text) { return {L"Vermada", W(text), true, 1, L"OK"}; }
+
+// Reads each message box of this thread as it appears, then presses its
+// OK button.
+class BoxCloser {
+public:
+    BoxCloser() : hook_(::SetWindowsHookExW(WH_CBT, &BoxCloser::Hook, nullptr, ::GetCurrentThreadId()))
+    {
+        current_ = this;
+    }
+    ~BoxCloser()
+    {
+        ::UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    BoxCloser(const BoxCloser&) = delete;
+    BoxCloser& operator=(const BoxCloser&) = delete;
+
+    std::vector<Box> boxes;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_ACTIVATE && current_ != nullptr) {
+            HWND box = reinterpret_cast<HWND>(wParam);
+            if (ClassOf(box) == L"#32770" && box != current_->last_) {
+                current_->last_ = box;
+                // Read once its modal loop runs: its controls come after
+                // its activation.
+                ::SetTimer(box, 1, 0, &BoxCloser::ReadAndClose);
+            }
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static void CALLBACK ReadAndClose(HWND box, UINT, UINT_PTR timer, DWORD)
+    {
+        ::KillTimer(box, timer);
+        if (current_ != nullptr)
+            current_->boxes.push_back(Read(box));
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+
+    static Box Read(HWND box)
+    {
+        Box seen{TextOf(box), {}, false, 0, {}};
+        for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(child))
+                continue;
+            const std::wstring name = ClassOf(child);
+            const LONG style = ::GetWindowLongW(child, GWL_STYLE);
+            if (::lstrcmpiW(name.c_str(), L"Static") == 0) {
+                if ((style & SS_TYPEMASK) == SS_ICON)
+                    seen.icon = seen.icon || ::SendMessageW(child, STM_GETICON, 0, 0) != 0;
+                else if (!TextOf(child).empty())
+                    seen.text = TextOf(child);
+            } else if (::lstrcmpiW(name.c_str(), L"Button") == 0) {
+                ++seen.buttons;
+                seen.button = TextOf(child);
+            }
+        }
+        return seen;
+    }
+
+    static inline BoxCloser* current_ = nullptr;
+    HHOOK hook_;
+    HWND last_ = nullptr;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+        ::InitCommonControlsEx(&controls);
+    }
+
+    void SetUp() override
+    {
+        window_ = std::make_unique<TfrmVermada>(::GetModuleHandleW(nullptr), L"Vermada", false);
+        Pump();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        Pump();
+    }
+
+    HWND Control(std::string_view name) const { return window_->Control(name); }
+    std::wstring Text(std::string_view name) const { return TextOf(Control(name)); }
+    void SetText(std::string_view name, const std::wstring& text)
+    {
+        ::SendMessageW(Control(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    bool Checked(std::string_view name) const
+    {
+        return ::SendMessageW(Control(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    void Click(std::string_view name)
+    {
+        ::SendMessageW(Control(name), BM_CLICK, 0, 0);
+        Pump();
+    }
+    std::string Focus() const
+    {
+        const HWND focus = ::GetFocus();
+        for (const ControlLayout& c : kControls)
+            if (Control(c.name) == focus)
+                return std::string(c.name);
+        return focus == nullptr ? "(none)" : "(other)";
+    }
+
+    // A key pressed and released on the focused control, through the
+    // program's own message loop step.
+    void Key(WPARAM key, bool shift = false)
+    {
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        BYTE saved = state[VK_SHIFT];
+        state[VK_SHIFT] = shift ? 0x80 : 0;
+        ::SetKeyboardState(state);
+        for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+            MSG msg{::GetFocus(), message, key, message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001), 0, {}};
+            Dispatch(msg);
+        }
+        state[VK_SHIFT] = saved;
+        ::SetKeyboardState(state);
+        Pump();
+    }
+
+    void Dispatch(MSG& msg)
+    {
+        if (!window_->PreTranslateMessage(msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    void Pump()
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            Dispatch(msg);
+    }
+
+    // Client coordinates of a control.
+    RECT Place(std::string_view name) const
+    {
+        RECT r{};
+        ::GetWindowRect(Control(name), &r);
+        ::MapWindowPoints(HWND_DESKTOP, window_->Handle(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+
+    void Enter(const wchar_t* principal, const wchar_t* rate, const wchar_t* term, std::string_view option)
+    {
+        SetText("edPrincipal", principal);
+        SetText("edRate", rate);
+        SetText("edTerm", term);
+        Click(option);
+    }
+
+    std::unique_ptr<TfrmVermada> window_;
+};
+
+TEST_F(WindowTest, ControlsStandAsTheLayoutTableSays)
+{
+    ASSERT_EQ(window_->Dpi(), 96u) << "the layout is checked at the design DPI";
+    for (const ControlLayout& c : kControls) {
+        SCOPED_TRACE(std::string(c.name));
+        HWND control = Control(c.name);
+        ASSERT_NE(control, nullptr);
+        const RECT r = Place(c.name);
+        EXPECT_EQ(r.left, c.left);
+        EXPECT_EQ(r.top, c.top);
+        EXPECT_EQ(r.right - r.left, c.width);
+        EXPECT_EQ(r.bottom - r.top, c.height);
+        EXPECT_EQ(::IsWindowEnabled(control) != FALSE, c.enabled);
+        EXPECT_TRUE(::IsWindowVisible(control));
+        const LONG style = ::GetWindowLongW(control, GWL_STYLE);
+        const std::wstring name = ClassOf(control);
+        switch (c.kind) {
+        case ControlKind::Label:
+            EXPECT_EQ(::lstrcmpiW(name.c_str(), L"Static"), 0);
+            EXPECT_EQ(Text(c.name), W(c.caption));
+            break;
+        case ControlKind::Edit:
+            EXPECT_EQ(::lstrcmpiW(name.c_str(), L"Edit"), 0);
+            EXPECT_EQ(style & ES_MULTILINE, 0);
+            EXPECT_EQ(Text(c.name), L"") << "empty at start";
+            break;
+        case ControlKind::RadioButton:
+            EXPECT_EQ(::lstrcmpiW(name.c_str(), L"Button"), 0);
+            EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON);
+            EXPECT_EQ(Text(c.name), W(c.caption));
+            EXPECT_EQ(::GetWindowLongPtrW(control, GWLP_USERDATA), c.tag);
+            break;
+        case ControlKind::PushButton:
+            EXPECT_EQ(::lstrcmpiW(name.c_str(), L"Button"), 0);
+            EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON) << "not a default button";
+            EXPECT_EQ(Text(c.name), W(c.caption));
+            break;
+        }
+    }
+}
+
+TEST_F(WindowTest, ControlsAreCreatedInTableOrderSoTabStopsComeInTabOrder)
+{
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(window_->Handle(), GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    ASSERT_EQ(children.size(), kControlCount);
+    int lastTabOrder = -1;
+    for (std::size_t row = 0; row < kControlCount; ++row) {
+        EXPECT_EQ(children[row], Control(kControls[row].name)) << kControls[row].name;
+        if (kControls[row].tabOrder >= 0) {
+            EXPECT_EQ(kControls[row].tabOrder, lastTabOrder + 1) << kControls[row].name;
+            lastTabOrder = kControls[row].tabOrder;
+        }
+    }
+    EXPECT_EQ(lastTabOrder, 14);
+}
+
+TEST_F(WindowTest, IsAToolWindowWithOnlyACloseBoxAtTheDesignedPlace)
+{
+    HWND w = window_->Handle();
+    EXPECT_EQ(TextOf(w), L"Zorvan Loan Repayment Calculator");
+    const LONG style = ::GetWindowLongW(w, GWL_STYLE);
+    const LONG exStyle = ::GetWindowLongW(w, GWL_EXSTYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) << "not resizable, only a close box";
+    EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
+    RECT client{};
+    ::GetClientRect(w, &client);
+    EXPECT_EQ(client.right, 252);
+    EXPECT_EQ(client.bottom, 380);
+    RECT frame{};
+    ::GetWindowRect(w, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromWindow(w, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& work = monitor.rcWork;
+    const PixelRect expected = PlaceFrameWithin({456, 246, frame.right - frame.left, frame.bottom - frame.top},
+                                                {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    EXPECT_EQ(frame.left, expected.left);
+    EXPECT_EQ(frame.top, expected.top);
+    EXPECT_NE(::GetClassLongPtrW(w, GCLP_HICON), 0) << "the program's icon";
+    EXPECT_EQ(static_cast<HBRUSH>(reinterpret_cast<HBRUSH>(::GetClassLongPtrW(w, GCLP_HBRBACKGROUND))),
+              reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+}
+
+TEST_F(WindowTest, UsesTheDesignFontAtTheDesignDpi)
+{
+    for (const ControlLayout& c : kControls) {
+        HFONT font = reinterpret_cast<HFONT>(::SendMessageW(Control(c.name), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr) << c.name;
+        LOGFONTW logical{};
+        ::GetObjectW(font, sizeof logical, &logical);
+        EXPECT_EQ(logical.lfHeight, -11) << c.name;
+        EXPECT_STREQ(logical.lfFaceName, L"MS Sans Serif") << c.name;
+    }
+}
+
+TEST_F(WindowTest, StartsEmptyWithYearlyAndTheFocusInPrincipal)
+{
+    EXPECT_EQ(Focus(), "edPrincipal");
+    for (const ControlLayout& c : kControls) {
+        if (c.kind == ControlKind::RadioButton) {
+            EXPECT_EQ(Checked(c.name), c.name == "RadioButton1") << c.name;
+        }
+    }
+    EXPECT_FALSE(::IsWindowEnabled(Control("edResult"))) << "disabled, not only read-only";
+}
+
+TEST_F(WindowTest, TabVisitsTheFieldsTheCheckedOptionAndTheButton)
+{
+    struct Case {
+        const char* option; // checked before
+        std::vector<std::string> forward;
+    };
+    const Case cases[] = {
+        {"RadioButton1", {"edRate", "edTerm", "RadioButton1", "btnCalculate", "edPrincipal"}},
+        {"RadioButton6", {"edRate", "edTerm", "RadioButton6", "btnCalculate", "edPrincipal"}},
+        {"RadioButton10", {"edRate", "edTerm", "RadioButton10", "btnCalculate", "edPrincipal"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        ::SendMessageW(Control(c.option), BM_CLICK, 0, 0);
+        ::SetFocus(Control("edPrincipal"));
+        for (const std::string& next : c.forward) {
+            Key(VK_TAB);
+            EXPECT_EQ(Focus(), next);
+        }
+        for (auto it = c.forward.rbegin() + 1; it != c.forward.rend(); ++it) {
+            Key(VK_TAB, true);
+            EXPECT_EQ(Focus(), *it) << "Shift+Tab";
+        }
+        Key(VK_TAB, true);
+        EXPECT_EQ(Focus(), "edPrincipal");
+    }
+}
+
+TEST_F(WindowTest, ArrowKeysStepThroughTheOptionsInOrderAndWrap)
+{
+    struct Case {
+        int from;
+        WPARAM key;
+        int to;
+    };
+    const Case cases[] = {
+        {1, VK_DOWN, 2}, {1, VK_RIGHT, 2}, {5, VK_DOWN, 6},  {6, VK_UP, 5},   {10, VK_DOWN, 1},
+        {10, VK_RIGHT, 1}, {1, VK_UP, 10}, {1, VK_LEFT, 10}, {7, VK_LEFT, 6}, {9, VK_RIGHT, 10},
+    };
+    for (const Case& c : cases) {
+        const std::string from = "RadioButton" + std::to_string(c.from), to = "RadioButton" + std::to_string(c.to);
+        SCOPED_TRACE(from + " key " + std::to_string(c.key));
+        Click(from);
+        ASSERT_EQ(Focus(), from);
+        Key(c.key);
+        EXPECT_EQ(Focus(), to);
+        for (int i = 1; i <= 10; ++i) {
+            const std::string name = "RadioButton" + std::to_string(i);
+            EXPECT_EQ(Checked(name), name == to) << name;
+            EXPECT_EQ((::GetWindowLongW(Control(name), GWL_STYLE) & WS_TABSTOP) != 0, name == to)
+                << name << ": the checked option is the only tab stop";
+        }
+    }
+}
+
+TEST_F(WindowTest, EnterInAFieldAndEscapePressNothing)
+{
+    BoxCloser closer;
+    Enter(L"100000", L"6", L"30", "RadioButton6");
+    for (const char* field : {"edPrincipal", "edRate", "edTerm", "RadioButton6"})
+        for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+            SCOPED_TRACE(std::string(field) + " key " + std::to_string(key));
+            ::SetFocus(Control(field));
+            Key(key);
+            EXPECT_EQ(Text("edResult"), L"");
+            EXPECT_EQ(Focus(), field);
+            EXPECT_TRUE(::IsWindow(window_->Handle()));
+        }
+    SetText("edPrincipal", L"");
+    ::SetFocus(Control("btnCalculate"));
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(closer.boxes.empty());
+}
+
+TEST_F(WindowTest, EnterOrSpaceOnTheFocusedButtonPressesIt)
+{
+    for (const WPARAM key : {VK_RETURN, VK_SPACE}) {
+        SCOPED_TRACE(key);
+        Enter(L"100000", L"6", L"30", "RadioButton6");
+        SetText("edResult", L"");
+        ::SetFocus(Control("btnCalculate"));
+        Key(key);
+        EXPECT_EQ(Text("edResult"), L"599.56");
+    }
+}
+
+struct EntryCase {
+    const wchar_t *principal, *rate, *term;
+    const char* option;
+    std::vector<Box> boxes;
+    const char* focus;
+    const wchar_t* result;
+};
+
+TEST_F(WindowTest, EntryMessagesTheirCaptionsAndFocusMoves)
+{
+    const EntryCase cases[] = {
+        {L"", L"", L"", "RadioButton1",
+         {Entry("Enter please nonzero value for Principal"), Entry("Enter please nonzero value for Rate"),
+          Entry("Enter please nonzero value for Term of Loan")},
+         "edTerm", L""},
+        {L"", L"12", L"1", "RadioButton6", {Entry("Enter please nonzero value for Principal")}, "edPrincipal",
+         L"0.00"},
+        {L"1000", L"abc", L"1", "RadioButton1", {Entry("Rate is invalid (enter digital value please).")}, "edRate",
+         L""},
+        {L"-1000", L"12", L"1", "RadioButton1", {Entry("Enter please positive value for Principal")},
+         "edPrincipal", L"-1119.99"},
+        {L"1000", L"12", L"   ", "RadioButton1", {Entry("Enter please nonzero value for Term of Loan")}, "edTerm",
+         L""},
+        {L"1000", L"-12", L"1e5000", "RadioButton1",
+         {Entry("Enter please positive value for Rate"), Entry("Term of Loan is invalid (enter digital value please).")},
+         "edTerm", L""},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(Utf8FromWide(std::wstring(c.principal) + L" / " + c.rate + L" / " + c.term));
+        BoxCloser closer;
+        Enter(c.principal, c.rate, c.term, c.option);
+        Click("btnCalculate");
+        EXPECT_EQ(closer.boxes, c.boxes);
+        EXPECT_EQ(Focus(), c.focus);
+        EXPECT_EQ(Text("edResult"), c.result);
+    }
+}
+
+TEST_F(WindowTest, ErrorsThatLeaveTheCommandReachTheErrorReportAndTheWindowGoesOn)
+{
+    const EntryCase cases[] = {
+        {L"1e400", L"", L"", "RadioButton1", {Report("Floating point overflow.")}, "btnCalculate", L""},
+        {L"1e19", L"abc", L"", "RadioButton1", {Report("Invalid floating point operation.")}, "btnCalculate", L""},
+        {L"1000", L"1e309", L"", "RadioButton1", {Report("Floating point overflow.")}, "btnCalculate", L""},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(Utf8FromWide(c.principal));
+        BoxCloser closer;
+        Enter(L"1000", L"12", L"1", "RadioButton1");
+        Click("btnCalculate");
+        ASSERT_EQ(Text("edResult"), L"1120.00");
+        Enter(c.principal, c.rate, c.term, c.option);
+        Click("btnCalculate");
+        EXPECT_EQ(closer.boxes, c.boxes) << "later fields are not read";
+        EXPECT_EQ(Focus(), c.focus);
+        EXPECT_EQ(Text("edResult"), c.result) << "no result, no figure";
+        // The loop goes on: the next run calculates.
+        Enter(L"100000", L"6", L"30", "RadioButton6");
+        Click("btnCalculate");
+        EXPECT_EQ(Text("edResult"), L"599.56");
+    }
+}
+
+TEST_F(WindowTest, ResultsOfTheOptionsTag)
+{
+    struct Case {
+        const wchar_t *principal, *rate, *term;
+        const char* option;
+        const wchar_t* result;
+    };
+    const Case cases[] = {
+        {L"100000", L"6", L"30", "RadioButton6", L"599.56"},
+        {L"1000", L"12", L"1", "RadioButton1", L"1120.00"},
+        {L"1000", L"10", L"1", "RadioButton10", L"2.88"},
+        {L" 42 ", L"5", L"2", "RadioButton4", L"5.55"},
+        {L"100000", L"6", L"30", "RadioButton9", L"138.27"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        BoxCloser closer;
+        Enter(c.principal, c.rate, c.term, c.option);
+        Click("btnCalculate");
+        EXPECT_EQ(Text("edResult"), c.result);
+        EXPECT_TRUE(closer.boxes.empty());
+    }
+}
+
+TEST_F(WindowTest, ARunWithoutResultClearsTheEarlierOne)
+{
+    BoxCloser closer;
+    Enter(L"1000", L"12", L"1", "RadioButton1");
+    Click("btnCalculate");
+    ASSERT_EQ(Text("edResult"), L"1120.00");
+    SetText("edRate", L"0");
+    Click("btnCalculate");
+    EXPECT_EQ(Text("edResult"), L"");
+    EXPECT_TRUE(closer.boxes.empty()) << "an arithmetic fault is not reported";
+}
+
+TEST_F(WindowTest, AResultTooWideForTheFieldIsShownWhole)
+{
+    Enter(L"900000000000", L"900", L"1", "RadioButton1");
+    Click("btnCalculate");
+    const std::wstring text = Text("edResult");
+    ASSERT_GT(text.size(), 14u) << Utf8FromWide(text);
+    HWND result = Control("edResult");
+    RECT room{};
+    ::SendMessageW(result, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    HDC dc = ::GetDC(result);
+    HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(result, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, before);
+    ::ReleaseDC(result, dc);
+    EXPECT_LE(size.cx, room.right - room.left) << Utf8FromWide(text);
+    // A short one goes back to the design font.
+    Enter(L"1000", L"12", L"1", "RadioButton1");
+    Click("btnCalculate");
+    LOGFONTW logical{};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(result, WM_GETFONT, 0, 0)), sizeof logical, &logical);
+    EXPECT_EQ(logical.lfHeight, -11);
+}
+
+TEST_F(WindowTest, ADpiChangeScalesTheWindowTheControlsAndTheFont)
+{
+    for (const unsigned dpi : {120u, 144u, 192u, 96u}) {
+        SCOPED_TRACE(dpi);
+        RECT frame{0, 0, ScaleForDpi(252, dpi), ScaleForDpi(380, dpi)};
+        ::AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(::GetWindowLongW(window_->Handle(), GWL_STYLE)), FALSE,
+                                   static_cast<DWORD>(::GetWindowLongW(window_->Handle(), GWL_EXSTYLE)), dpi);
+        ::OffsetRect(&frame, 100 - frame.left, 50 - frame.top);
+        ::SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+        EXPECT_EQ(window_->Dpi(), dpi);
+        for (const ControlLayout& c : kControls) {
+            const RECT r = Place(c.name);
+            EXPECT_EQ(r.left, ScaleForDpi(c.left, dpi)) << c.name;
+            EXPECT_EQ(r.top, ScaleForDpi(c.top, dpi)) << c.name;
+            EXPECT_EQ(r.right - r.left, ScaleForDpi(c.width, dpi)) << c.name;
+            EXPECT_EQ(r.bottom - r.top, ScaleForDpi(c.height, dpi)) << c.name;
+        }
+        LOGFONTW logical{};
+        ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(Control("edPrincipal"), WM_GETFONT, 0, 0)),
+                     sizeof logical, &logical);
+        EXPECT_EQ(logical.lfHeight, ScaleForDpi(-11, dpi));
+        RECT placed{};
+        ::GetWindowRect(window_->Handle(), &placed);
+        EXPECT_EQ(placed.left, 100);
+        EXPECT_EQ(placed.right - placed.left, frame.right - frame.left) << "the suggested frame";
+    }
+}
+
+TEST(DpiScaling, ScalesFromTheDesignDpiRoundingAsMulDiv)
+{
+    struct Case {
+        int value;
+        unsigned dpi;
+        int scaled;
+    };
+    const Case cases[] = {
+        {252, 96, 252}, {380, 96, 380}, {-11, 96, -11},   {252, 120, 315}, {380, 120, 475}, {-11, 120, -14},
+        {13, 120, 16},  {90, 120, 113}, {252, 144, 378},  {-11, 144, -17}, {17, 144, 26},   {21, 144, 32},
+        {252, 192, 504}, {-11, 192, -22}, {0, 144, 0},    {1, 144, 2},     {-1, 144, -2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScaleForDpi(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
+        EXPECT_EQ(ScaleForDpi(c.value, c.dpi), ::MulDiv(c.value, static_cast<int>(c.dpi), 96));
+    }
+}
+
+TEST(PlaceFrameWithin, MovesTheFrameBackAsLittleAsNeeded)
+{
+    struct Case {
+        PixelRect frame, work, placed;
+    };
+    const Case cases[] = {
+        {{456, 246, 258, 399}, {0, 0, 1024, 768}, {456, 246, 258, 399}},
+        {{456, 246, 258, 399}, {0, 0, 800, 600}, {456, 201, 258, 399}},
+        {{456, 246, 258, 399}, {0, 0, 640, 480}, {382, 81, 258, 399}},
+        {{456, 246, 258, 399}, {500, 300, 1024, 768}, {500, 300, 258, 399}},
+        {{456, 246, 258, 399}, {0, 0, 200, 300}, {0, 0, 258, 399}}, // too large: top left in view
+        {{456, 246, 258, 399}, {0, 40, 1024, 560}, {456, 201, 258, 399}}, // a taskbar on top
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceFrameWithin(c.frame, c.work), c.placed)
+            << c.work.left << "," << c.work.top << " " << c.work.width << "x" << c.work.height;
+}
+
+TEST(ApplicationTitle, IsTheFileNameWithoutItsExtensionLowerCasedButTheFirstCharacter)
+{
+    struct Case {
+        const wchar_t *path, *title;
+    };
+    const Case cases[] = {
+        {L"C:\\Program Files\\Vermada\\Vermada.exe", L"Vermada"},
+        {L"Z:\\build\\Loan.Calc.exe", L"Loan.calc"},
+        {L"C:\\x\\VERMADA.EXE", L"Vermada"},
+        {L"C:\\x\\vermada.exe", L"vermada"},
+        {L"C:/x.y/Calc", L"Calc"},
+        {L"C:\\x.y\\ÄRGER.exe", L"Ärger"},
+        {L"Vermada.exe", L"Vermada"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplicationTitle(c.path), c.title) << Utf8FromWide(c.path);
+}
+
+} // namespace
+} // namespace vermada::win32
