@@ -403,9 +403,13 @@ TEST(Schedule, CsvIsTheSameTableForSpreadsheets)
     const auto csv = RunCalc({"--decimal-separator=,", "--schedule", "--csv", "300", "0,5", "0,5", "six monthly"});
     EXPECT_EQ(csv.status, 0);
     EXPECT_EQ(csv.err, "");
-    EXPECT_EQ(csv.out, "number,payment,interest,principal,balance\r\n"
-                       "1,300.75,0.75,300.00,0.00\r\n"
-                       "total,300.75,0.75,300.00,\r\n");
+#ifdef _WIN32
+    const std::string end = "\n"; // RunCalc reads Windows text, CR LF, back as LF
+#else
+    const std::string end = "\r\n";
+#endif
+    EXPECT_EQ(csv.out, "number,payment,interest,principal,balance" + end + "1,300.75,0.75,300.00,0.00" + end +
+                           "total,300.75,0.75,300.00," + end);
     // options in any order; a refusal as with the text
     EXPECT_EQ(RunCalc({"300", "--csv", "0.5", "0.5", "2", "--schedule"}).out, csv.out);
     const auto refused = RunCalc({"--schedule", "--csv", "1000", "0", "1", "yearly"});
