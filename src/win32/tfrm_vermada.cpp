@@ -4,6 +4,7 @@
 #include "edit_field.h"
 #include "locale/decimal_separator.h"
 #include "message_boxes.h"
+#include "result_field.h"
 #include "wide_text.h"
 #include "window_geometry.h"
 
@@ -73,8 +74,9 @@ void DeleteFont(HFONT& font)
 
 } // namespace
 
-TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose)
-    : title_(std::move(title)), quitOnClose_(quitOnClose)
+TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose, SeparatorSource separators)
+    : application_(instance, title), title_(std::move(title)), quitOnClose_(quitOnClose),
+      separators_(separators ? std::move(separators) : [] { return locale::DecimalSeparator(); })
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -95,9 +97,10 @@ TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClos
     }
     const std::wstring caption = WideFromUtf8(kWindow.caption);
     hwnd_ = ::CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, kWindow.left, kWindow.top,
-                              kWindow.clientWidth, kWindow.clientHeight, nullptr, nullptr, instance, this);
+                              kWindow.clientWidth, kWindow.clientHeight, application_.Handle(), nullptr, instance, this);
     if (hwnd_ == nullptr)
         throw std::runtime_error("the window: " + ErrorText(::GetLastError()));
+    application_.SetMainWindow(hwnd_);
     CreateControls(instance);
     // Sized for the DPI of the screen it stands on, then moved back wholly
     // onto its work area.
@@ -151,8 +154,11 @@ void TfrmVermada::CreateControls(HINSTANCE instance)
         if (control == nullptr)
             throw std::runtime_error("the control " + std::string(c.name) + ": " + ErrorText(::GetLastError()));
         ::SetWindowLongPtrW(control, GWLP_USERDATA, c.tag); // the option's Tag, read by the command
-        if (!c.enabled)
+        if (!c.enabled) {
             ::EnableWindow(control, FALSE);
+            if (c.kind == ControlKind::Edit)
+                DrawGreyedTextLegibly(control);
+        }
         controls_[row] = control;
     }
 }
@@ -222,7 +228,7 @@ void TfrmVermada::KeepCheckedOptionTheTabStop()
         }
 }
 
-void TfrmVermada::ReadDecimalSeparator() { decimalSeparator_ = locale::DecimalSeparator(); }
+void TfrmVermada::ReadDecimalSeparator() { decimalSeparator_ = separators_(); }
 
 bool TfrmVermada::PreTranslateMessage(MSG& msg)
 {

@@ -5,25 +5,33 @@
 #include "windows_api.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "application_window.h"
 #include "window_layout.h"
 
 namespace vermada::win32 {
 
 class TfrmVermada {
 public:
-    // Creates and shows the window: fields empty, "yearly" selected, the
-    // focus in edPrincipal.  `title` captions its message boxes; with
+    // Where the entries' decimal separator comes from: the regional
+    // settings, read at start and whenever the system says they changed.
+    using SeparatorSource = std::function<std::string()>;
+
+    // Creates and shows the window, owned by the application window:
+    // fields empty, "yearly" selected, the focus in edPrincipal.  `title`
+    // captions its message boxes and the application window; with
     // `quitOnClose` closing the window ends the thread's message loop.
-    TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose);
+    TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose, SeparatorSource separators = {});
     ~TfrmVermada();
     TfrmVermada(const TfrmVermada&) = delete;
     TfrmVermada& operator=(const TfrmVermada&) = delete;
 
     // Null once the window has been destroyed.
     HWND Handle() const { return hwnd_; }
+    HWND ApplicationHandle() const { return application_.Handle(); }
     HWND Control(std::string_view name) const;
     unsigned Dpi() const { return dpi_; }
 
@@ -44,6 +52,7 @@ private:
     void KeepCheckedOptionTheTabStop();
     void ReadDecimalSeparator();
 
+    ApplicationWindow application_;
     HWND hwnd_ = nullptr;
     std::array<HWND, kControlCount> controls_{};
     std::wstring title_;
@@ -52,6 +61,7 @@ private:
     HFONT font_ = nullptr;
     HFONT resultFont_ = nullptr; // a smaller one for a result too wide for its field
     HWND focusWhenInactive_ = nullptr;
+    SeparatorSource separators_;
     std::string decimalSeparator_;
 };
 

@@ -1,5 +1,9 @@
 // Vermada.exe as a user starts it: its window found by its caption, a loan
 // typed in and calculated through the window system alone, then closed.
+//   window_outside_test             starts the build's Vermada.exe
+//   window_outside_test --find EXE  waits for the window of a Vermada.exe
+//                                   started otherwise (from its shortcut):
+//                                   EXE, its full Windows path
 
 #include "win32/wide_text.h"
 #include "win32/window_layout.h"
@@ -44,30 +48,65 @@ std::wstring TextOf(HWND window)
     return text;
 }
 
+// The program that shows `window`, opened to wait for its end: the one
+// at `expectedPath`, or none.
+HANDLE ProcessOf(HWND window, const std::wstring& expectedPath)
+{
+    DWORD id = 0;
+    ::GetWindowThreadProcessId(window, &id);
+    HANDLE process = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+    if (process == nullptr) {
+        Check(false, "cannot open the window's program: " + ErrorText(::GetLastError()));
+        return nullptr;
+    }
+    wchar_t path[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    ::QueryFullProcessImageNameW(process, 0, path, &size);
+    if (::lstrcmpiW(path, expectedPath.c_str()) != 0) {
+        Check(false, "the window belongs to " + Utf8FromWide(path));
+        ::CloseHandle(process);
+        return nullptr;
+    }
+    return process;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    std::wstring command = L"\"" + WideFromUtf8(VERMADA_WINDOW) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
+    const bool find = argc == 3 && std::string(argv[1]) == "--find";
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        std::fprintf(stderr, "FAIL: cannot start %s: %s\n", VERMADA_WINDOW, ErrorText(::GetLastError()).c_str());
-        return 1;
+    if (!find) {
+        std::wstring command = L"\"" + WideFromUtf8(VERMADA_WINDOW) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                              &process)) {
+            std::fprintf(stderr, "FAIL: cannot start %s: %s\n", VERMADA_WINDOW, ErrorText(::GetLastError()).c_str());
+            return 1;
+        }
+        ::WaitForInputIdle(process.hProcess, 30000);
     }
-    ::WaitForInputIdle(process.hProcess, 30000);
     const std::wstring caption = WideFromUtf8(kWindow.caption);
     HWND window = nullptr;
     for (int tries = 0; tries < 300 && window == nullptr; ++tries) {
         HWND found = ::FindWindowW(nullptr, caption.c_str());
         DWORD owner = 0;
-        if (found != nullptr && ::GetWindowThreadProcessId(found, &owner) != 0 && owner == process.dwProcessId)
+        // Shown once its controls are made.
+        if (found != nullptr && ::IsWindowVisible(found) && ::GetWindowThreadProcessId(found, &owner) != 0 &&
+            (find || owner == process.dwProcessId))
             window = found;
         else
             ::Sleep(100);
     }
     Check(window != nullptr, "no window captioned \"Zorvan Loan Repayment Calculator\"");
+    if (find && window != nullptr) {
+        process.hProcess = ProcessOf(window, WideFromUtf8(argv[2]));
+        if (process.hProcess == nullptr)
+            return 1;
+    }
+    if (process.hProcess == nullptr)
+        return 1;
     if (window != nullptr) {
         for (const auto& [name, text] : {std::pair{"edPrincipal", L"100000"}, {"edRate", L"6"}, {"edTerm", L"30"}})
             Send(Item(window, name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
@@ -89,7 +128,8 @@ int main()
     } else {
         ::TerminateProcess(process.hProcess, 1);
     }
-    ::CloseHandle(process.hThread);
+    if (process.hThread != nullptr)
+        ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     if (failures == 0)
         std::printf("started, calculated 599.56 and closed\n");

@@ -1,7 +1,10 @@
 // The real window, created in this process and driven with messages and
 // the dialog manager, as a user's keys and clicks reach it.
 
+#include "locale_cases.h"
 #include "win32/application_title.h"
+#include "win32/greyed_text.h"
+#include "win32/result_field.h"
 #include "win32/tfrm_vermada.h"
 #include "win32/wide_text.h"
 #include "win32/window_geometry.h"
@@ -12,6 +15,9 @@
 #include "win32/windows_api.h"
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,17 +47,32 @@ struct Box {
     bool icon = false;
     int buttons = 0;
     std::wstring button;
+    bool centred = true; // in the middle of the work area, to a pixel
     bool operator==(const Box&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Box& box)
 {
     return out << '"' << Utf8FromWide(box.caption) << "\": \"" << Utf8FromWide(box.text) << "\" icon " << box.icon
-               << ", " << box.buttons << " button(s) \"" << Utf8FromWide(box.button) << '"';
+               << ", " << box.buttons << " button(s) \"" << Utf8FromWide(box.button) << '"'
+               << (box.centred ? ", centred" : ", not centred");
 }
 
-Box Entry(const char* text) { return {L"Vermada", W(text), false, 1, L"OK"}; }
-Box Report(const char* text) { return {L"Vermada", W(text), true, 1, L"OK"}; }
+Box Entry(const char* text) { return {L"Vermada", W(text), false, 1, L"OK", true}; }
+Box Report(const char* text) { return {L"Vermada", W(text), true, 1, L"OK", true}; }
+
+bool CentredOnItsWorkArea(HWND box)
+{
+    RECT frame{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!::GetWindowRect(box, &frame) ||
+        !::GetMonitorInfoW(::MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor))
+        return false;
+    const RECT& work = monitor.rcWork;
+    return std::abs((frame.left + frame.right) - (work.left + work.right)) <= 2 &&
+           std::abs((frame.top + frame.bottom) - (work.top + work.bottom)) <= 2;
+}
 
 // Reads each message box of this thread as it appears, then presses its
 // OK button.
@@ -96,7 +117,7 @@ private:
 
     static Box Read(HWND box)
     {
-        Box seen{TextOf(box), {}, false, 0, {}};
+        Box seen{TextOf(box), {}, false, 0, {}, CentredOnItsWorkArea(box)};
         for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
             if (!::IsWindowVisible(child))
                 continue;
@@ -128,9 +149,13 @@ protected:
         ::InitCommonControlsEx(&controls);
     }
 
-    void SetUp() override
+    void SetUp() override { Recreate(L"Vermada", false); }
+    void Recreate(const std::wstring& title, bool quitOnClose, TfrmVermada::SeparatorSource separators = {})
     {
-        window_ = std::make_unique<TfrmVermada>(::GetModuleHandleW(nullptr), L"Vermada", false);
+        window_.reset();
+        Pump();
+        window_ = std::make_unique<TfrmVermada>(::GetModuleHandleW(nullptr), title, quitOnClose,
+                                                std::move(separators));
         Pump();
     }
     void TearDown() override
@@ -183,7 +208,7 @@ protected:
 
     void Dispatch(MSG& msg)
     {
-        if (!window_->PreTranslateMessage(msg)) {
+        if (window_ == nullptr || !window_->PreTranslateMessage(msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
@@ -560,6 +585,239 @@ TEST_F(WindowTest, ADpiChangeScalesTheWindowTheControlsAndTheFont)
         ::GetWindowRect(window_->Handle(), &placed);
         EXPECT_EQ(placed.left, 100);
         EXPECT_EQ(placed.right - placed.left, frame.right - frame.left) << "the suggested frame";
+    }
+}
+
+TEST_F(WindowTest, AnApplicationWindowWithTheTitleAndIconOwnsItForTheTaskbar)
+{
+    for (const wchar_t* title : {L"Vermada", L"Loan.calc"}) {
+        SCOPED_TRACE(Utf8FromWide(title));
+        Recreate(title, true);
+        HWND form = window_->Handle(), application = window_->ApplicationHandle();
+        ASSERT_TRUE(::IsWindow(application));
+        EXPECT_EQ(TextOf(application), title);
+        // The taskbar lists a visible unowned window that is no tool window.
+        EXPECT_TRUE(::IsWindowVisible(application));
+        EXPECT_EQ(::GetWindow(application, GW_OWNER), nullptr);
+        const LONG applicationExStyle = ::GetWindowLongW(application, GWL_EXSTYLE);
+        EXPECT_TRUE(applicationExStyle & WS_EX_APPWINDOW);
+        EXPECT_FALSE(applicationExStyle & WS_EX_TOOLWINDOW);
+        EXPECT_NE(::GetClassLongPtrW(application, GCLP_HICON), 0) << "big icon";
+        EXPECT_NE(::GetClassLongPtrW(application, GCLP_HICONSM), 0) << "small icon";
+        RECT frame{};
+        ::GetWindowRect(application, &frame);
+        EXPECT_EQ(frame.right - frame.left, 0) << "nothing of it on the screen";
+        EXPECT_EQ(::GetWindow(form, GW_OWNER), application);
+        EXPECT_TRUE(::GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+        EXPECT_EQ(::GetActiveWindow(), form) << "the form, not the application window, is active";
+        // Activated from the taskbar: the form takes it.
+        ::SetActiveWindow(application);
+        Pump();
+        EXPECT_EQ(::GetActiveWindow(), form);
+        EXPECT_EQ(Focus(), "edPrincipal");
+    }
+    // Closed from the taskbar: the form closes and the program ends.
+    ::PostMessageW(window_->ApplicationHandle(), WM_CLOSE, 0, 0);
+    MSG msg{};
+    bool quit = false;
+    for (int i = 0; i < 100 && !quit; ++i)
+        while (!quit && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (msg.message == WM_QUIT)
+                quit = true;
+            else
+                Dispatch(msg);
+    EXPECT_TRUE(quit) << "closing ends the message loop";
+    EXPECT_EQ(window_->Handle(), nullptr);
+}
+
+TEST_F(WindowTest, ClosingTheFormEndsTheProgramAndTakesTheApplicationWindowAlong)
+{
+    Recreate(L"Vermada", true);
+    HWND application = window_->ApplicationHandle();
+    ::SendMessageW(window_->Handle(), WM_CLOSE, 0, 0);
+    MSG msg{};
+    EXPECT_TRUE(::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    window_.reset();
+    EXPECT_FALSE(::IsWindow(application));
+}
+
+// The result as drawn, read back from a bitmap: its darkest pixel against
+// the field's background.
+struct DrawnText {
+    COLORREF background = 0, darkest = 0;
+    int inked = 0;     // pixels not of the background
+    int firstInked = -1; // their leftmost column
+};
+
+DrawnText Render(HWND edit)
+{
+    RECT client{};
+    ::GetClientRect(edit, &client);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ before = ::SelectObject(dc, bitmap);
+    ::SendMessageW(edit, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    ::GdiFlush();
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    auto at = [&](int x, int y) {
+        const DWORD p = pixels[y * client.right + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    };
+    DrawnText drawn;
+    drawn.background = drawn.darkest = at(0, 0);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) {
+            const COLORREF c = at(x, y);
+            if (c == drawn.background)
+                continue;
+            ++drawn.inked;
+            if (drawn.firstInked < 0 || x < drawn.firstInked)
+                drawn.firstInked = x;
+            if (RelativeLuminance(c) < RelativeLuminance(drawn.darkest))
+                drawn.darkest = c;
+        }
+    ::SelectObject(dc, before);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return drawn;
+}
+
+TEST_F(WindowTest, TheGreyedResultIsDrawnLegiblyWhereTheEditDrawsIt)
+{
+    HWND result = Control("edResult");
+    for (const auto& [principal, text] :
+         {std::pair{L"1000", L"1120.00"}, {L"900000000000", L"1008000000000.00"}}) {
+        SCOPED_TRACE(Utf8FromWide(text));
+        Enter(principal, L"12", L"1", "RadioButton1");
+        Click("btnCalculate");
+        ASSERT_EQ(Text("edResult"), text);
+        ASSERT_FALSE(::IsWindowEnabled(result));
+        const DrawnText drawn = Render(result);
+        EXPECT_GT(drawn.inked, 20) << "the text is drawn";
+        const double contrast = ContrastRatio(drawn.darkest, drawn.background);
+        EXPECT_GE(contrast, kLegibleContrast) << "text " << std::hex << drawn.darkest << " on " << drawn.background;
+        const TextColours colours = GreyedTextColours(result);
+        EXPECT_EQ(drawn.background, colours.background);
+        EXPECT_EQ(drawn.darkest, colours.text) << "solid strokes are in the chosen colour";
+        EXPECT_EQ(colours.background, ::GetSysColor(COLOR_BTNFACE)) << "a disabled edit's background";
+        RECT room{};
+        ::SendMessageW(result, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        EXPECT_GE(drawn.firstInked, room.left) << "left-aligned in the edit's own margins";
+        EXPECT_LE(drawn.firstInked, room.left + 2);
+        std::printf("edResult \"%s\": text #%06lx on #%06lx, %.2f:1 (the system's grey #%06lx: %.2f:1)\n",
+                    Utf8FromWide(text).c_str(), static_cast<unsigned long>(drawn.darkest),
+                    static_cast<unsigned long>(drawn.background), contrast,
+                    static_cast<unsigned long>(::GetSysColor(COLOR_GRAYTEXT)),
+                    ContrastRatio(::GetSysColor(COLOR_GRAYTEXT), drawn.background));
+    }
+    // No result, nothing drawn.
+    SetText("edRate", L"0");
+    Click("btnCalculate");
+    EXPECT_EQ(Render(result).inked, 0);
+}
+
+TEST(GreyedText, StandsAtLeastFourAndAHalfToOneAsCloseToTheGreyAsThatAllows)
+{
+    struct Case {
+        COLORREF text, background;
+    };
+    const Case cases[] = {
+        {RGB(128, 128, 128), RGB(240, 240, 240)}, // too faint: darkened
+        {RGB(109, 109, 109), RGB(192, 192, 192)},
+        {RGB(160, 160, 160), RGB(255, 255, 255)},
+        {RGB(0, 0, 0), RGB(240, 240, 240)},       // legible already: kept
+        {RGB(128, 128, 128), RGB(32, 32, 32)},    // a dark theme: lightened
+        {RGB(0, 128, 0), RGB(240, 240, 240)},     // a tinted grey keeps its tint
+    };
+    for (const Case& c : cases) {
+        const COLORREF chosen = LegibleGreyedText(c.text, c.background);
+        SCOPED_TRACE(testing::Message() << std::hex << c.text << " on " << c.background << " gives " << chosen);
+        EXPECT_GE(ContrastRatio(chosen, c.background), kLegibleContrast);
+        if (ContrastRatio(c.text, c.background) >= kLegibleContrast)
+            EXPECT_EQ(chosen, c.text);
+        else
+            EXPECT_LT(ContrastRatio(chosen, c.background), kLegibleContrast + 0.15) << "no darker than needed";
+    }
+    EXPECT_DOUBLE_EQ(ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21.0);
+    EXPECT_NEAR(ContrastRatio(RGB(0x76, 0x76, 0x76), RGB(255, 255, 255)), 4.54, 0.01);
+    EXPECT_DOUBLE_EQ(ContrastRatio(RGB(10, 20, 30), RGB(10, 20, 30)), 1.0);
+}
+
+TEST_F(WindowTest, TheDecimalSeparatorIsReadAgainWhenTheRegionalSettingsChange)
+{
+    std::string separator = ".";
+    int reads = 0;
+    Recreate(L"Vermada", false, [&] {
+        ++reads;
+        return separator;
+    });
+    ASSERT_EQ(reads, 1) << "read at start";
+    BoxCloser closer;
+    auto rateWith = [&](const wchar_t* rate) {
+        Enter(L"1000", rate, L"1", "RadioButton1");
+        Click("btnCalculate");
+        return Text("edResult");
+    };
+    EXPECT_EQ(rateWith(L"12.5"), L"1125.00");
+    separator = ",";
+    struct Change {
+        WPARAM wParam;
+        const wchar_t* area; // nullptr: none named
+        bool reread;
+    };
+    const Change changes[] = {
+        {0, L"Policy", false}, {SPI_SETNONCLIENTMETRICS, nullptr, false}, {0, L"intlx", false},
+        {0, L"WindowMetrics", false}, {0, L"intl", true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.area ? Utf8FromWide(c.area) : "(none)");
+        const int before = reads;
+        ::SendMessageW(window_->Handle(), WM_SETTINGCHANGE, c.wParam, reinterpret_cast<LPARAM>(c.area));
+        EXPECT_EQ(reads, before + (c.reread ? 1 : 0));
+    }
+    closer.boxes.clear();
+    EXPECT_EQ(rateWith(L"12,5"), L"1125.00") << "the new separator";
+    EXPECT_EQ(rateWith(L"12.5"), L"");
+    EXPECT_EQ(closer.boxes, std::vector<Box>{Entry("Rate is invalid (enter digital value please).")});
+}
+
+// Run once more per locale of the regional-settings table (ctest sets
+// LC_ALL; Wine derives the regional settings from it).
+TEST_F(WindowTest, ResultsWithTheRegionalSettingsSeparator)
+{
+    const char* locale = std::getenv("LC_ALL");
+    if (locale == nullptr)
+        GTEST_SKIP() << "run with LC_ALL set to a locale of the regional-settings table";
+    const auto& table = testing_support::kRegionalSettingsCases;
+    const auto row = std::find_if(std::begin(table), std::end(table),
+                                  [&](const auto& r) { return std::string(r.locale) == locale; });
+    ASSERT_NE(row, std::end(table)) << locale << " is not in the table";
+    const std::wstring own = W(row->separator), other = own == L"," ? L"." : L",";
+    struct Case {
+        std::wstring principal, rate, term;
+        const char* option;
+        std::wstring result;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {L"1000", L"12" + own + L"5", L"1", "RadioButton1", L"1125.00", {}},
+        {L"100000", L"6", L"30", "RadioButton6", L"599.56", {}},
+        {L"1000", L"12" + other + L"5", L"1", "RadioButton1", L"",
+         {Entry("Rate is invalid (enter digital value please).")}},
+        {L"1000", L"7" + own + L"25", L"1", "RadioButton1", L"1072.50", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8FromWide(c.principal + L" / " + c.rate + L" / " + c.term));
+        BoxCloser closer;
+        Enter(c.principal.c_str(), c.rate.c_str(), c.term.c_str(), c.option);
+        Click("btnCalculate");
+        EXPECT_EQ(Text("edResult"), c.result);
+        EXPECT_EQ(closer.boxes, c.boxes);
     }
 }
 

@@ -2,10 +2,16 @@
 # The Windows installer under Wine: installed silently, what it installed
 # run, then removed silently; its files, Start-menu shortcut and uninstall
 # key checked before and after.
-#   check-installer.sh PREFIX INSTALLER ZIP WINDOW(ON|OFF) WINE-RUN-WORDS...
+#   check-installer.sh PREFIX INSTALLER ZIP WINDOW WINE-RUN-WORDS...
+# WINDOW: OFF without the window, ON with it, or the outside test's program
+# to drive the window started from its shortcut.
 set -eu
 prefix=$1 installer=$2 zip=$3 window=$4
 shift 4
+finder=
+if [ "$window" != ON ] && [ "$window" != OFF ]; then
+    finder=$window window=ON
+fi
 wine=("$@")
 
 folder="$prefix/drive_c/Program Files/Vermada"
@@ -50,6 +56,14 @@ size=$(value EstimatedSize)
 
 result=$("${wine[@]}" 'C:\Program Files\Vermada\vermada-calc.exe' 100000 6 30 monthly)
 [ "$result" = $'599.56\r' ] || fail "the installed vermada-calc gives '$result'"
+
+# The window as the Start menu starts it: found by its caption, its program
+# the installed one, a loan calculated, then closed.
+if [ -n "$finder" ] && [ -f "$shortcut" ]; then
+    "${wine[@]}" start /unix "$shortcut" || fail "the shortcut did not start: $?"
+    "${wine[@]}" "$finder" --find 'C:\Program Files\Vermada\Vermada.exe' ||
+        fail "the window started from the shortcut"
+fi
 
 # The uninstaller copies itself away and returns at once: wait for it.
 "${wine[@]}" 'C:\Program Files\Vermada\Uninstall.exe' /S || fail "the uninstaller exited with $?"
