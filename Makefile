@@ -1,5 +1,8 @@
 # The two commands a user needs: `make run` and `make test`.
 BUILD_DIR ?= build
+WERROR_DIR ?= build-werror
+PACKAGE_DIR ?= build-package
+PACKAGE_ARM64_DIR ?= build-package-arm64
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 ARM64_DIR ?= build-arm64
@@ -7,8 +10,9 @@ WINDOWS_DIR ?= build-windows
 CHECK_DIR ?= build-check
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
-# Warnings are errors where the project checks itself (make test), never in
-# a user's build: a newer compiler's new warning must not stop `make run`.
+# Warnings are errors where the project checks itself (make test, in a
+# folder of its own), never in a user's build: a newer compiler's new
+# warning must not stop `make run`.
 WERROR ?= OFF
 SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1 \
@@ -16,13 +20,14 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1 \
 
 .PHONY: all deps configure build build-sanitize run test test-plain test-sanitize test-builds test-arm64 test-windows \
 	package-windows check-builds bench fuzz screenshot screenshot-windows package clean
+.PHONY: window package-arm64 test-package test-package-arm64
 
 all: build
 
 deps:
 	@./scripts/install-deps
 
-# Configured again only when WERROR differs from the build's setting.
+# The user's build: configured again only when WERROR differs from its setting.
 configure: deps
 	@if ! grep -qx 'VERMADA_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null || \
 	    [ ! -f $(BUILD_DIR)/build.ninja ]; then \
@@ -33,8 +38,17 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR)
 
-run: build
+# The window and what it links, nothing else; no build without a display.
+window: configure
+	cmake --build $(BUILD_DIR) --target Vermada
+
+run:
+	@./scripts/run-window --check
+	@$(MAKE) --no-print-directory window
 	@./scripts/run-window $(BUILD_DIR)
+
+$(WERROR_DIR)/build.ninja: | deps
+	cmake -S . -B $(WERROR_DIR) -G Ninja -DVERMADA_WERROR=ON $(CMAKE_FLAGS)
 
 $(SANITIZE_DIR)/build.ninja: | deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERMADA_SANITIZE=ON -DVERMADA_WERROR=ON \
@@ -46,19 +60,22 @@ build-sanitize: deps $(SANITIZE_DIR)/build.ninja
 # Every test with -Werror, then all of them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a Release build as a packager makes it, the
 # arm64 cross build under qemu, then the fuzzers for a short while.
-test: WERROR = ON
 test: test-plain test-sanitize test-builds test-arm64 test-windows
 	./fuzz/run-fuzzers $(FUZZ_DIR) 20
 
-test-plain: WERROR = ON
-test-plain: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure
+# Every test with -Werror in its own folder, then the user's window, so that
+# a `make run` after `make test` has nothing to build.
+test-plain: deps $(WERROR_DIR)/build.ninja
+	cmake --build $(WERROR_DIR)
+	ctest --test-dir $(WERROR_DIR) --output-on-failure
+	@$(MAKE) --no-print-directory window
 
 test-sanitize: build-sanitize
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure
 
-# The cheap part of check-builds: g++ Release without -Werror, fresh.
-test-builds: deps
+# The cheap part of check-builds: g++ Release without -Werror, fresh; and
+# the .deb as `make package` builds it.
+test-builds: deps test-package
 	./scripts/check-builds --dir $(CHECK_DIR) gcc-release
 
 # Every build of check-builds: g++ Release, Debug, RelWithDebInfo and None
@@ -70,6 +87,7 @@ check-builds: deps
 test-arm64: deps
 	./scripts/install-deps --arm64
 	./scripts/test-arm64 $(ARM64_DIR)
+	@$(MAKE) --no-print-directory test-package-arm64
 
 # Cross-built with MinGW-w64 and run under Wine, in a prefix of the build's
 # own, with no display; the installer installed, run and removed there.
@@ -90,10 +108,23 @@ bench: build
 	./bench/run-benchmarks $(BUILD_DIR)
 	./bench/run-startup $(BUILD_DIR)
 
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# The .deb as Debian builds its packages: Release with dpkg-buildflags'
+# hardening, stripped, in a folder of its own that leaves `make run`'s alone.
+package: deps
+	./scripts/build-package $(PACKAGE_DIR)
 
-screenshot: build
+package-arm64: deps
+	./scripts/install-deps --arm64
+	./scripts/build-package --arm64 $(PACKAGE_ARM64_DIR)
+
+# Its files, metadata, lintian's verdict and its programs run from the unpacked tree.
+test-package: package
+	sh tests/packaging/check-install.sh --hardened $(PACKAGE_DIR) package
+
+test-package-arm64: package-arm64
+	sh tests/packaging/check-install.sh --hardened --emulator qemu-aarch64 $(PACKAGE_ARM64_DIR) package
+
+screenshot: window
 	./scripts/screenshot $(BUILD_DIR)
 
 # docs/screenshot-windows.png: Vermada.exe under Wine on Xvfb.
@@ -102,4 +133,5 @@ screenshot-windows: deps
 	./scripts/screenshot-windows $(WINDOWS_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(WINDOWS_DIR) $(CHECK_DIR)
+	rm -rf $(BUILD_DIR) $(WERROR_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(WINDOWS_DIR) $(CHECK_DIR) \
+		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR)

@@ -1,10 +1,25 @@
 #!/bin/sh
 # Installs into a temporary DESTDIR and checks what lands there: the exact
 # file list, the desktop entry, the AppStream data, the icon and the manual
-# pages; with --package, also the .deb's contents and lintian's verdict.
+# pages; in package mode, the .deb instead: its contents, its architecture
+# against its programs', its dependencies, lintian's verdict, and its
+# programs run from the unpacked tree.
+#   check-install.sh [--hardened] [--emulator CMD] BUILD install|package [CONFIG]
+# --hardened: the build has Debian's hardening flags, and lintian must find
+# every feature in the programs and no section a stripped binary drops.
+# --emulator: runs the unpacked programs under CMD (a cross build's).
 # Exits 77 (skipped) when a checking tool is missing.
 set -eu
-build=$1
+hardened=0
+emulator=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --hardened) hardened=1; shift ;;
+        --emulator) emulator=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
+build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 mode=${2:-install}
 # The configuration to install and package, for multi-config generators.
@@ -42,15 +57,58 @@ if [ "$mode" = install ]; then
     zcat "$share/man/man1/vermada-calc.1.gz" | grep -q 'B \\-\\-batch' || fail "manual page lacks --batch"
     echo "install: $(wc -l < "$work/files") files as expected; validators and man pass"
 else
-    need cpack dpkg-deb lintian
+    need cpack dpkg-deb lintian readelf
     (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB ${config:+-C "$config"} >/dev/null) || fail "cpack"
     deb=$(ls "$work"/vermada_*.deb)
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | LC_ALL=C sort > "$work/contents"
     diff -u "$here/expected-files.txt" "$work/contents" || fail "package contents differ from the install"
+    dpkg-deb -x "$deb" "$work/root"
+    bin="$work/root/usr/bin"
+
+    # The label a cross build must not take from the build machine.
+    arch=$(dpkg-deb -f "$deb" Architecture)
+    for program in "$bin"/*; do
+        machine=$(readelf -h "$program" | sed -n 's/^ *Machine: *//p')
+        case "$machine" in
+            AArch64) machine_arch=arm64 ;;
+            "Advanced Micro Devices X86-64") machine_arch=amd64 ;;
+            *) machine_arch="unknown ($machine)" ;;
+        esac
+        [ "$machine_arch" = "$arch" ] || fail "package is $arch, $(basename "$program") is $machine_arch"
+        if readelf -S "$program" | grep -q -e ' \.symtab' -e ' \.comment'; then
+            fail "$(basename "$program") is not stripped of its symbols and .comment"
+        fi
+    done
+    case "$(basename "$deb")" in
+        *_"$arch".deb) ;;
+        *) fail "$(basename "$deb") is not named for its architecture $arch" ;;
+    esac
+
     depends=$(dpkg-deb -f "$deb" Depends)
-    echo "$depends" | grep -q 'libqt6widgets6' || fail "package does not depend on Qt Widgets: $depends"
+    for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+        echo "$depends" | grep -q "\b$library (>= " || fail "package does not depend on $library: $depends"
+    done
     case "$depends" in *fonts-*) fail "package depends on a font package, though the font is built in: $depends" ;; esac
-    lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
+
+    # The programs as installed, with no build tree beside them.
+    out=$($emulator "$bin/vermada-calc" 100000 6 30 monthly) || fail "vermada-calc from the package exits with $?"
+    [ "$out" = 599.56 ] || fail "vermada-calc from the package gives '$out', not 599.56"
+    status=0
+    QT_QPA_PLATFORM=offscreen timeout 5 $emulator "$bin/Vermada" >"$work/window" 2>&1 || status=$?
+    [ "$status" -eq 124 ] || { cat "$work/window"; fail "Vermada from the package exits with $status before 5 s"; }
+
+    # Information tags too: that is where lintian names a missing hardening
+    # feature and an unneeded section.
+    lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
     if grep -q '^E:' "$work/lintian"; then cat "$work/lintian"; fail "lintian reports errors"; fi
-    echo "package: $(basename "$deb") matches the install; lintian: $(grep -c '^W:' "$work/lintian" || true) warnings, no errors"
+    if grep -q '^[EWI]: .*binary-has-unneeded-section' "$work/lintian"; then
+        cat "$work/lintian"; fail "lintian finds sections that stripping drops"
+    fi
+    verdict="no errors"
+    if [ "$hardened" -eq 1 ]; then
+        if grep -q '^[EWI]: .*hardening-' "$work/lintian"; then cat "$work/lintian"; fail "lintian finds a hardening feature missing"; fi
+        verdict="$verdict, hardened"
+    fi
+    echo "package: $(basename "$deb") ($arch) matches the install and runs;" \
+        "lintian: $(grep -c '^W:' "$work/lintian" || true) warnings, $verdict"
 fi
