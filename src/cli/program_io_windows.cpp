@@ -31,8 +31,10 @@ std::vector<std::string> ProgramArguments(int, char**)
 
 void PrepareStandardStreams()
 {
+    // A stream the program was started without has no descriptor to set.
     for (FILE* stream : {stdin, stdout, stderr})
-        _setmode(_fileno(stream), _O_BINARY);
+        if (const int fd = _fileno(stream); fd >= 0)
+            _setmode(fd, _O_BINARY);
 }
 
 } // namespace vermada::cli
