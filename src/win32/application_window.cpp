@@ -1,6 +1,7 @@
 #include "application_window.h"
 
 #include "wide_text.h"
+#include "window_class.h"
 
 #include <stdexcept>
 
@@ -13,21 +14,7 @@ constexpr wchar_t kClassName[] = L"TApplication";
 
 ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::wstring& title)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    if (!::GetClassInfoExW(instance, kClassName, &wc)) {
-        wc = {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &ApplicationWindow::WindowProc;
-        wc.hInstance = instance;
-        wc.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
-        wc.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                     ::GetSystemMetrics(SM_CXSMICON),
-                                                     ::GetSystemMetrics(SM_CYSMICON), 0));
-        wc.lpszClassName = kClassName;
-        if (::RegisterClassExW(&wc) == 0)
-            throw std::runtime_error("the application window class: " + ErrorText(::GetLastError()));
-    }
+    RegisterWindowClassOnce(instance, kClassName, &ApplicationWindow::WindowProc);
     // Shown but of no size: the taskbar lists visible unowned windows, the
     // screen shows nothing of it.
     hwnd_ = ::CreateWindowExW(WS_EX_APPWINDOW, kClassName, title.c_str(),

@@ -6,6 +6,7 @@
 #include "message_boxes.h"
 #include "result_field.h"
 #include "wide_text.h"
+#include "window_class.h"
 #include "window_geometry.h"
 
 #include <commctrl.h>
@@ -78,23 +79,9 @@ TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClos
     : application_(instance, title), title_(std::move(title)), quitOnClose_(quitOnClose),
       separators_(separators ? std::move(separators) : [] { return locale::DecimalSeparator(); })
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    if (!::GetClassInfoExW(instance, kClassName, &wc)) {
-        wc = {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &TfrmVermada::WindowProc;
-        wc.hInstance = instance;
-        wc.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
-        wc.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                     ::GetSystemMetrics(SM_CXSMICON),
-                                                     ::GetSystemMetrics(SM_CYSMICON), 0));
-        wc.lpszClassName = kClassName;
-        if (::RegisterClassExW(&wc) == 0)
-            throw std::runtime_error("the window class: " + ErrorText(::GetLastError()));
-    }
+    RegisterWindowClassOnce(instance, kClassName, &TfrmVermada::WindowProc,
+                            ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)), // IDC_ARROW
+                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const std::wstring caption = WideFromUtf8(kWindow.caption);
     hwnd_ = ::CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, kWindow.left, kWindow.top,
                               kWindow.clientWidth, kWindow.clientHeight, application_.Handle(), nullptr, instance, this);
