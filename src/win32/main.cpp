@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <exception>
 
@@ -14,6 +15,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     const std::wstring title = vermada::win32::RunningApplicationTitle();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
+    // A single-threaded apartment, through which screen readers reach the
+    // controls' accessible objects.  Without one the window still works.
+    const bool apartment = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    struct LeaveApartment {
+        bool joined;
+        ~LeaveApartment()
+        {
+            if (joined)
+                ::CoUninitialize();
+        }
+    } leave{apartment};
     try {
         vermada::win32::TfrmVermada frmVermada(instance, title, true);
         MSG msg;

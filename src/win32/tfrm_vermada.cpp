@@ -1,5 +1,6 @@
 #include "tfrm_vermada.h"
 
+#include "accessible_control.h"
 #include "calc/calculate_command.h"
 #include "edit_field.h"
 #include "locale/decimal_separator.h"
@@ -10,6 +11,7 @@
 #include "window_geometry.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <exception>
 #include <stdexcept>
@@ -57,6 +59,21 @@ const wchar_t* ClassOf(ControlKind kind)
     default:
         return WC_BUTTONW;
     }
+}
+
+LONG RoleOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        return ROLE_SYSTEM_STATICTEXT;
+    case ControlKind::Edit:
+        return ROLE_SYSTEM_TEXT;
+    case ControlKind::RadioButton:
+        return ROLE_SYSTEM_RADIOBUTTON;
+    case ControlKind::PushButton:
+        return ROLE_SYSTEM_PUSHBUTTON;
+    }
+    return ROLE_SYSTEM_CLIENT;
 }
 
 HFONT DesignFont(int height)
@@ -141,6 +158,9 @@ void TfrmVermada::CreateControls(HINSTANCE instance)
         if (control == nullptr)
             throw std::runtime_error("the control " + std::string(c.name) + ": " + ErrorText(::GetLastError()));
         ::SetWindowLongPtrW(control, GWLP_USERDATA, c.tag); // the option's Tag, read by the command
+        if (const AccessibleTexts* texts = AccessibleTextsOf(c.name))
+            DescribeToScreenReaders(control, {WideFromUtf8(texts->name), WideFromUtf8(texts->description),
+                                              RoleOf(c.kind)});
         if (!c.enabled) {
             ::EnableWindow(control, FALSE);
             if (c.kind == ControlKind::Edit)

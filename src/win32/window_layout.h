@@ -3,7 +3,8 @@
 // creates them, with their places and sizes at 96 DPI.  The creation order
 // is also the order a screen reader reads the window in, so each label
 // stands right before the field it names; the tab stops come in tab order.
-// tests/win32/check_ui_layout.py holds the Qt form to the same rows.
+// tests/win32/check_ui_layout.py holds the Qt form to the same rows, and
+// to the same texts for screen readers.
 
 #include <cstddef>
 #include <string_view>
@@ -55,6 +56,31 @@ inline constexpr ControlLayout kControls[] = {
     {"RadioButton10", ControlKind::RadioButton,   136, 270,  90, 17, "daily",                         365,   13, true },
     {"btnCalculate",  ControlKind::PushButton,     73, 304, 105, 25, "Calculate Instalment",            0,   14, true },
 };
+
+// What a screen reader says of a control beyond its kind and state: the
+// same names and descriptions as the Qt form's.
+struct AccessibleTexts {
+    std::string_view control, name, description;
+};
+
+inline constexpr AccessibleTexts kAccessibleTexts[] = {
+    // control          name                              description
+    {"edPrincipal",   "Principal",                      ""                 },
+    {"edRate",        "Nominal Annual Interest Rate",   "in %"             },
+    {"edTerm",        "Term of Loan",                   "in years"         },
+    {"edResult",      "Instalment",                     ""                 },
+    {"RadioButton1",  "yearly",                         "Instalment Period"},
+    {"RadioButton2",  "six monthly",                    "Instalment Period"},
+    {"RadioButton3",  "four monthly",                   "Instalment Period"},
+    {"RadioButton4",  "quarterly",                      "Instalment Period"},
+    {"RadioButton5",  "bimonthly",                      "Instalment Period"},
+    {"RadioButton6",  "monthly",                        "Instalment Period"},
+    {"RadioButton7",  "twice monthly",                  "Instalment Period"},
+    {"RadioButton8",  "fortnightly",                    "Instalment Period"},
+    {"RadioButton9",  "weekly",                         "Instalment Period"},
+    {"RadioButton10", "daily",                          "Instalment Period"},
+    {"btnCalculate",  "Calculate Instalment",           ""                 },
+};
 // clang-format on
 
 inline constexpr std::size_t kControlCount = std::size(kControls);
@@ -72,6 +98,15 @@ constexpr std::size_t ControlRow(std::string_view name)
         if (kControls[row].name == name)
             return row;
     return kControlCount;
+}
+
+// The screen reader's texts of `name`, or null.
+constexpr const AccessibleTexts* AccessibleTextsOf(std::string_view name)
+{
+    for (const AccessibleTexts& texts : kAccessibleTexts)
+        if (texts.control == name)
+            return &texts;
+    return nullptr;
 }
 
 // Design font: "MS Sans Serif" 8 pt, -11 pixels at 96 DPI.

@@ -1,5 +1,6 @@
 // Vermada.exe as a user starts it: its window found by its caption, a loan
-// typed in and calculated through the window system alone, then closed.
+// typed in and calculated through the window system alone, what a screen
+// reader hears of its fields asked across the process, then closed.
 //   window_outside_test             starts the build's Vermada.exe
 //   window_outside_test --find EXE  waits for the window of a Vermada.exe
 //                                   started otherwise (from its shortcut):
@@ -9,6 +10,7 @@
 #include "win32/window_layout.h"
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <cstdio>
 #include <string>
@@ -70,6 +72,29 @@ HANDLE ProcessOf(HWND window, const std::wstring& expectedPath)
     return process;
 }
 
+// The name and description of a control, as a screen reader in another
+// process hears them; "(no object)" where it hands out none.
+std::wstring Heard(HWND control)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&object))))
+        return L"(no object)";
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    std::wstring heard;
+    for (auto get : {&IAccessible::get_accName, &IAccessible::get_accDescription}) {
+        BSTR text = nullptr;
+        if (SUCCEEDED((object->*get)(self, &text)) && text != nullptr)
+            heard += std::wstring(text, ::SysStringLen(text));
+        ::SysFreeString(text);
+        heard += L"|";
+    }
+    object->Release();
+    return heard;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,6 +141,16 @@ int main(int argc, char** argv)
         Send(Item(window, "btnCalculate"), BM_CLICK, 0, 0);
         const std::wstring result = TextOf(Item(window, "edResult"));
         Check(result == L"599.56", "edResult shows \"" + Utf8FromWide(result) + "\"");
+        const bool apartment = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        Check(apartment, "no COM apartment to ask the screen-reader texts in");
+        if (apartment) {
+            for (const auto& [name, heard] : {std::pair{"edRate", L"Nominal Annual Interest Rate|in %|"},
+                                              {"RadioButton8", L"fortnightly|Instalment Period|"}}) {
+                const std::wstring got = Heard(Item(window, name));
+                Check(got == heard, std::string(name) + " is heard as \"" + Utf8FromWide(got) + "\"");
+            }
+            ::CoUninitialize();
+        }
         ::PostMessageW(window, WM_CLOSE, 0, 0);
     }
     // Closing the window ends the program.
@@ -132,6 +167,6 @@ int main(int argc, char** argv)
         ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     if (failures == 0)
-        std::printf("started, calculated 599.56 and closed\n");
+        std::printf("started, calculated 599.56, heard by a screen reader and closed\n");
     return failures == 0 ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 
 #include "win32/windows_api.h"
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -147,7 +148,10 @@ protected:
     {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
         ::InitCommonControlsEx(&controls);
+        // The program's apartment, as its main joins it.
+        ASSERT_TRUE(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     }
+    static void TearDownTestSuite() { ::CoUninitialize(); }
 
     void SetUp() override { Recreate(L"Vermada", false); }
     void Recreate(const std::wstring& title, bool quitOnClose, TfrmVermada::SeparatorSource separators = {})
@@ -349,6 +353,130 @@ TEST_F(WindowTest, StartsEmptyWithYearlyAndTheFocusInPrincipal)
         }
     }
     EXPECT_FALSE(::IsWindowEnabled(Control("edResult"))) << "disabled, not only read-only";
+}
+
+// What a screen reader hears of a control, asked as a reader asks: the
+// client object the control hands out.
+struct Heard {
+    std::wstring name, description;
+    LONG role = 0;
+    bool operator==(const Heard&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Heard& heard)
+{
+    return out << '"' << Utf8FromWide(heard.name) << "\" \"" << Utf8FromWide(heard.description) << "\" role "
+               << heard.role;
+}
+
+std::wstring Take(BSTR text)
+{
+    std::wstring taken = text != nullptr ? std::wstring(text, ::SysStringLen(text)) : std::wstring();
+    ::SysFreeString(text);
+    return taken;
+}
+
+IAccessible* AccessibleOf(HWND control)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&object))))
+        return nullptr;
+    return object;
+}
+
+VARIANT Self()
+{
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+Heard Hear(IAccessible* object)
+{
+    Heard heard;
+    BSTR text = nullptr;
+    if (SUCCEEDED(object->get_accName(Self(), &text)))
+        heard.name = Take(text);
+    text = nullptr;
+    if (SUCCEEDED(object->get_accDescription(Self(), &text)))
+        heard.description = Take(text);
+    VARIANT role;
+    ::VariantInit(&role);
+    if (SUCCEEDED(object->get_accRole(Self(), &role)) && role.vt == VT_I4)
+        heard.role = role.lVal;
+    ::VariantClear(&role);
+    return heard;
+}
+
+LONG StateOf(IAccessible* object)
+{
+    VARIANT state;
+    ::VariantInit(&state);
+    const bool ok = SUCCEEDED(object->get_accState(Self(), &state)) && state.vt == VT_I4;
+    return ok ? state.lVal : -1;
+}
+
+std::wstring ValueOf(IAccessible* object)
+{
+    BSTR value = nullptr;
+    return SUCCEEDED(object->get_accValue(Self(), &value)) ? Take(value) : L"(none)";
+}
+
+TEST_F(WindowTest, ScreenReadersHearTheNamesAndDescriptionsOfTheQtWindow)
+{
+    const std::pair<const char*, Heard> cases[] = {
+        {"edPrincipal", {L"Principal", L"", ROLE_SYSTEM_TEXT}},
+        {"edRate", {L"Nominal Annual Interest Rate", L"in %", ROLE_SYSTEM_TEXT}},
+        {"edTerm", {L"Term of Loan", L"in years", ROLE_SYSTEM_TEXT}},
+        {"edResult", {L"Instalment", L"", ROLE_SYSTEM_TEXT}},
+        {"RadioButton1", {L"yearly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton2", {L"six monthly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton3", {L"four monthly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton4", {L"quarterly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton5", {L"bimonthly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton6", {L"monthly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton7", {L"twice monthly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton8", {L"fortnightly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton9", {L"weekly", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"RadioButton10", {L"daily", L"Instalment Period", ROLE_SYSTEM_RADIOBUTTON}},
+        {"btnCalculate", {L"Calculate Instalment", L"", ROLE_SYSTEM_PUSHBUTTON}},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        IAccessible* object = AccessibleOf(Control(name));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(Hear(object), expected);
+        object->Release();
+    }
+}
+
+TEST_F(WindowTest, TheAccessibleObjectsStillAnswerForTheSystemAndOutliveTheirControls)
+{
+    Enter(L"100000", L"6", L"30", "RadioButton6");
+    Click("btnCalculate");
+    IAccessible* result = AccessibleOf(Control("edResult"));
+    IAccessible* monthly = AccessibleOf(Control("RadioButton6"));
+    IAccessible* yearly = AccessibleOf(Control("RadioButton1"));
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(monthly, nullptr);
+    ASSERT_NE(yearly, nullptr);
+    EXPECT_EQ(ValueOf(result), L"599.56");
+    EXPECT_NE(StateOf(result) & STATE_SYSTEM_UNAVAILABLE, 0) << "edResult is disabled";
+    EXPECT_NE(StateOf(monthly) & STATE_SYSTEM_CHECKED, 0);
+    EXPECT_EQ(StateOf(yearly) & STATE_SYSTEM_CHECKED, 0);
+    HWND control = nullptr;
+    EXPECT_EQ(::WindowFromAccessibleObject(result, &control), S_OK);
+    EXPECT_EQ(control, Control("edResult"));
+
+    // A reader may hold an object longer than the window lives.
+    window_.reset();
+    Pump();
+    EXPECT_EQ(Hear(monthly).name, L"monthly");
+    EXPECT_EQ(Hear(monthly).description, L"Instalment Period");
+    for (IAccessible* object : {result, monthly, yearly})
+        object->Release();
 }
 
 TEST_F(WindowTest, TabVisitsTheFieldsTheCheckedOptionAndTheButton)
