@@ -2,7 +2,7 @@
 # tests run under Wine:
 #   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake
 # scripts/install-deps --windows installs what this needs.  Wine's prefix is
-# the build's own (tests/windows), never ~/.wine.
+# the build's own (tests/wine), never ~/.wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

@@ -1,7 +1,7 @@
 #include "command_line.h"
 
 #include "escape.h"
-#include "locale/decimal_separator.h"
+#include "os/decimal_separator.h"
 
 namespace vermada::cli {
 namespace {

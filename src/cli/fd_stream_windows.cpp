@@ -1,5 +1,5 @@
 #include "fd_stream.h"
-#include "win32/wide_text.h"
+#include "os/wide_text.h"
 
 #include <io.h>
 #include <windows.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The Calculate command over plain texts, as the command line runs it.
 
-#include "schedule.h"
+#include "calc/schedule.h"
 
 #include <optional>
 #include <string>

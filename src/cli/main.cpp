@@ -6,7 +6,7 @@
 #include "escape.h"
 #include "fd_stream.h"
 #include "loan_run.h"
-#include "locale/decimal_separator.h"
+#include "os/decimal_separator.h"
 #include "program_io.h"
 #include "schedule_format.h"
 

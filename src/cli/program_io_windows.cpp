@@ -1,5 +1,5 @@
 #include "program_io.h"
-#include "win32/wide_text.h"
+#include "os/wide_text.h"
 
 #include <fcntl.h>
 #include <io.h>

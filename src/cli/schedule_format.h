@@ -2,7 +2,7 @@
 // The repayment table written out, over the same cells in every format.
 
 #include "byte_stream.h"
-#include "schedule.h"
+#include "calc/schedule.h"
 
 namespace vermada::cli {
 

@@ -3,7 +3,7 @@
 #include "accessible_control.h"
 #include "calc/calculate_command.h"
 #include "edit_field.h"
-#include "locale/decimal_separator.h"
+#include "os/decimal_separator.h"
 #include "message_boxes.h"
 #include "result_field.h"
 #include "wide_text.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #ifdef _WIN32
-#include "win32/wide_text.h"
+#include "os/wide_text.h"
 #include <windows.h>
 #else
 #include <fcntl.h>

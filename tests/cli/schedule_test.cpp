@@ -1,9 +1,9 @@
 #include "loan_run.h"
-#include "schedule.h"
+#include "calc/schedule.h"
 #include "schedule_format.h"
 
-#include "decimal_model.h"
-#include "random_rates.h"
+#include "calc/decimal_model.h"
+#include "calc/random_rates.h"
 
 #include <gtest/gtest.h>
 

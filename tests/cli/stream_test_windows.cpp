@@ -3,7 +3,7 @@
 // hang fails instead of blocking the run.
 
 #include "calc_command.h"
-#include "win32/wide_text.h"
+#include "os/wide_text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 //                                   started otherwise (from its shortcut):
 //                                   EXE, its full Windows path
 
-#include "win32/wide_text.h"
+#include "os/wide_text.h"
 #include "win32/window_layout.h"
 
 #include <windows.h>

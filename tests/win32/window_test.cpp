@@ -6,7 +6,7 @@
 #include "win32/greyed_text.h"
 #include "win32/result_field.h"
 #include "win32/tfrm_vermada.h"
-#include "win32/wide_text.h"
+#include "os/wide_text.h"
 #include "win32/window_geometry.h"
 #include "win32/window_layout.h"
 

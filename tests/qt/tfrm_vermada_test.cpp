@@ -3,7 +3,7 @@
 #include "application.h"
 #include "calc/periods.h"
 #include "contrast.h"
-#include "locale/decimal_separator.h"
+#include "os/decimal_separator.h"
 #include "on_screen.h"
 #include "result_field.h"
 #include "test_support.h"
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("edPrincipal"));
     }
 
-    // Run on screens of several sizes (tests/gui/CMakeLists.txt); where one
+    // Run on screens of several sizes (tests/qt/CMakeLists.txt); where one
     // gives VERMADA_EXPECTED_PLACE, that is where the frame must stand.
     void standsWhollyOnTheScreen()
     {

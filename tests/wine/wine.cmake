@@ -16,7 +16,7 @@ set(vermada_discover_options DISCOVERY_TIMEOUT 300 PROPERTIES FIXTURES_REQUIRED 
 # Debian's GoogleTest sources, built for the target.
 set(VERMADA_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built for Windows targets")
 if(EXISTS ${VERMADA_GTEST_SOURCE}/CMakeLists.txt)
-    add_subdirectory(windows/googletest)
+    add_subdirectory(wine/googletest)
     set(GTest_FOUND TRUE)
 endif()
 

@@ -7,7 +7,7 @@
 #include "calc/calculate_command.h"
 #include "calc/errors.h"
 #include "calc/recording_entry.h"
-#include "locale/decimal_separator.h"
+#include "os/decimal_separator.h"
 #include "test_support.h"
 
 #include <QClipboard>

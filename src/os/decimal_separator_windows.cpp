@@ -1,5 +1,5 @@
 #include "decimal_separator.h"
-#include "win32/wide_text.h"
+#include "os/wide_text.h"
 
 #include <windows.h>
 

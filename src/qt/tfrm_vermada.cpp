@@ -5,7 +5,7 @@
 #include "design_font.h"
 #include "enter_key.h"
 #include "line_edit_field.h"
-#include "locale/decimal_separator.h"
+#include "os/decimal_separator.h"
 #include "on_screen.h"
 #include "option_keys.h"
 #include "result_field.h"

@@ -1,4 +1,4 @@
-#include "rate_per_instalment.h"
+#include "calc/rate_per_instalment.h"
 
 #include "decimal_model.h"
 #include "random_rates.h"
