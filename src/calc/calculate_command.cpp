@@ -5,7 +5,7 @@
 
 namespace vermada {
 
-LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageBox& messages,
+LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageSink& messages,
                              std::string_view decimalSeparator)
 {
     const FpuModeGuard fpu;
@@ -29,7 +29,7 @@ LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageBox
 }
 
 std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerYear,
-                                            MessageBox& messages,
+                                            MessageSink& messages,
                                             std::string_view decimalSeparator)
 {
     const auto reading = ReadAndCalculate(entries, periodsPerYear, messages, decimalSeparator);

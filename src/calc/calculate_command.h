@@ -28,7 +28,7 @@ struct LoanReading {
 
 // Reads the entries and calculates as CalculateCommand does, and throws as
 // it does.
-LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageBox& messages,
+LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageSink& messages,
                              std::string_view decimalSeparator);
 
 // The result text, or no result when the arithmetic faults (the caller
@@ -36,7 +36,7 @@ LoanReading ReadAndCalculate(LoanEntries entries, int periodsPerYear, MessageBox
 // Principal, Rate, Term of Loan.  FloatingPointError from reading an entry
 // leaves the run: later entries are not read.
 std::optional<std::string> CalculateCommand(LoanEntries entries, int periodsPerYear,
-                                            MessageBox& messages,
+                                            MessageSink& messages,
                                             std::string_view decimalSeparator);
 
 } // namespace vermada

@@ -18,15 +18,15 @@ public:
 };
 
 // Shows one message to the user and returns once it has been seen.
-class MessageBox {
+class MessageSink {
 public:
-    virtual ~MessageBox() = default;
+    virtual ~MessageSink() = default;
     virtual void ShowMessage(const std::string& text) = 0;
 };
 
 class TFloatVal {
 public:
-    TFloatVal(MessageBox& messages, std::string_view decimalSeparator)
+    TFloatVal(MessageSink& messages, std::string_view decimalSeparator)
         : messages_(messages), decimalSeparator_(decimalSeparator)
     {
     }
@@ -41,7 +41,7 @@ public:
 private:
     void Complain(const std::string& message, EntryField& field);
 
-    MessageBox& messages_;
+    MessageSink& messages_;
     std::string_view decimalSeparator_;
 };
 

@@ -22,7 +22,7 @@ private:
     std::string_view text_;
 };
 
-class CollectedMessages final : public MessageBox {
+class CollectedMessages final : public MessageSink {
 public:
     explicit CollectedMessages(std::vector<std::string>& into) : into_(into) {}
     void ShowMessage(const std::string& text) override { into_.push_back(text); }

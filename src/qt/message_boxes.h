@@ -12,7 +12,7 @@ class QWidget;
 namespace vermada::gui {
 
 // Entry messages: the text, one OK button, no icon.
-class ScreenMessageBox final : public MessageBox {
+class ScreenMessageBox final : public MessageSink {
 public:
     explicit ScreenMessageBox(QWidget* owner) : owner_(owner) {}
     void ShowMessage(const std::string& text) override;

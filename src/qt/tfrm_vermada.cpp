@@ -46,7 +46,7 @@ TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_uniqu
 
 TfrmVermada::~TfrmVermada() = default;
 
-void TfrmVermada::setMessageBox(vermada::MessageBox* messages)
+void TfrmVermada::setMessageSink(vermada::MessageSink* messages)
 {
     messages_ = messages != nullptr ? messages : &screenMessages_;
 }

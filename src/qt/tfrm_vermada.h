@@ -23,7 +23,7 @@ public:
     ~TfrmVermada() override;
 
     // Where entry messages go; nullptr restores the real modal box.
-    void setMessageBox(vermada::MessageBox* messages);
+    void setMessageSink(vermada::MessageSink* messages);
 
 public slots:
     void btnCalculateClick();
@@ -38,6 +38,6 @@ private:
 
     std::unique_ptr<Ui::TfrmVermada> ui_;
     vermada::gui::ScreenMessageBox screenMessages_{this};
-    vermada::MessageBox* messages_ = &screenMessages_;
+    vermada::MessageSink* messages_ = &screenMessages_;
     std::string decimalSeparator_;
 };

@@ -3,7 +3,7 @@
 // as the Qt window gives them.  The system's own accessible object of the
 // control answers everything else.
 
-#include "windows_api.h"
+#include <windows.h>
 
 #include <string>
 

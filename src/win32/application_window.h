@@ -4,7 +4,7 @@
 // it owns the calculator window, whose tool-window border gets no taskbar
 // button of its own, and so stands for the program on the taskbar.
 
-#include "windows_api.h"
+#include <windows.h>
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "calc/entry_values.h"
 
-#include "windows_api.h"
+#include <windows.h>
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // moved towards black (or white, on a dark background) just far enough to
 // stand 4.5:1 against its background, the contrast asked of body text.
 
-#include "windows_api.h"
+#include <windows.h>
 
 namespace vermada::win32 {
 

@@ -4,14 +4,14 @@
 
 #include "calc/entry_values.h"
 
-#include "windows_api.h"
+#include <windows.h>
 
 #include <string>
 
 namespace vermada::win32 {
 
 // Entry messages: the text, one OK button, no icon.
-class ScreenMessageBox final : public MessageBox {
+class ScreenMessageBox final : public MessageSink {
 public:
     ScreenMessageBox(HWND owner, std::wstring title) : owner_(owner), title_(std::move(title)) {}
     void ShowMessage(const std::string& text) override;

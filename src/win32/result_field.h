@@ -4,7 +4,7 @@
 // made legible (greyed_text.h), in the control's font, where the control
 // would draw it.
 
-#include "windows_api.h"
+#include <windows.h>
 
 namespace vermada::win32 {
 

@@ -2,7 +2,7 @@
 // The calculator window.  Its controls come from the layout table
 // (window_layout.h); the class holds only behaviour.
 
-#include "windows_api.h"
+#include <windows.h>
 
 #include <array>
 #include <functional>

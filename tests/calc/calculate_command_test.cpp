@@ -99,7 +99,7 @@ TEST(CalculateCommand, RunsUnderItsFpuGuard)
 
 // A message box that changes the caller's separator while it is shown, as
 // a locale change during its modal loop does.
-class SeparatorChangingMessages final : public MessageBox {
+class SeparatorChangingMessages final : public MessageSink {
 public:
     SeparatorChangingMessages(std::string& separator, Log& log) : separator_(separator), log_(log) {}
     void ShowMessage(const std::string& text) override

@@ -26,7 +26,7 @@ private:
     Log& log_;
 };
 
-class RecordingMessages final : public MessageBox {
+class RecordingMessages final : public MessageSink {
 public:
     explicit RecordingMessages(Log& log) : log_(log) {}
     void ShowMessage(const std::string& text) override { log_.push_back(text); }

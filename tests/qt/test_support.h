@@ -20,7 +20,7 @@
 namespace vermada::testing_support {
 
 // Stands in for the modal box: what was shown, and where the focus was then.
-class MessageRecorder final : public vermada::MessageBox {
+class MessageRecorder final : public vermada::MessageSink {
 public:
     void ShowMessage(const std::string& text) override
     {
@@ -73,7 +73,7 @@ public:
     bool open()
     {
         window = std::make_unique<TfrmVermada>();
-        window->setMessageBox(&messages);
+        window->setMessageSink(&messages);
         messages.clear();
         window->show();
         window->activateWindow();

@@ -855,7 +855,7 @@ private slots:
 
     void realMessageBoxes()
     {
-        window->setMessageBox(nullptr);
+        window->setMessageSink(nullptr);
         BoxCloser closer;
         enter("", "x", "1");
         press();

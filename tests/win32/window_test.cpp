@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "win32/windows_api.h"
+#include <windows.h>
 #include <commctrl.h>
 #include <oleacc.h>
 
