@@ -1,8 +1,8 @@
 #include "application.h"
 
 #include "message_boxes.h"
+#include "window/application_title.h"
 
-#include <QFileInfo>
 #include <QEvent>
 #include <QIcon>
 #include <QImageReader>
@@ -15,8 +15,15 @@ namespace vermada::gui {
 
 QString ApplicationTitle(const QString& executablePath)
 {
-    const QString name = QFileInfo(executablePath).completeBaseName();
-    return name.left(1) + name.mid(1).toLower();
+#ifdef Q_OS_WIN
+    constexpr std::string_view separators = window::kWindowsSeparators;
+#else
+    constexpr std::string_view separators = window::kPosixSeparators;
+#endif
+    auto lower = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdString();
+    };
+    return QString::fromStdString(window::ApplicationTitle(executablePath.toStdString(), separators, lower));
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)

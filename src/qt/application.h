@@ -5,8 +5,8 @@
 
 namespace vermada::gui {
 
-// The executable's file name without its last extension, first character as it is,
-// the rest in lower case.
+// The windows' title rule (window/application_title.h) on this system's
+// paths, lowered as Qt lowers.
 QString ApplicationTitle(const QString& executablePath);
 
 // Shows any error that escapes an event handler in the error report and

@@ -7,28 +7,26 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 namespace vermada::gui {
 namespace {
-
-double Luminance(const QColor& c)
-{
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const QColor rgb = c.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
 
 // Qt places glyphs at quarters of a pixel; each draws differently.
 constexpr int kPlacements = 4;
 
 } // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b)
+window::Rgb RgbOf(const QColor& colour)
 {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    const QColor rgb = colour.toRgb();
+    return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+            static_cast<std::uint8_t>(rgb.blue())};
 }
+
+QColor ColourOf(window::Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+double ContrastRatio(const QColor& a, const QColor& b) { return window::ContrastRatio(RgbOf(a), RgbOf(b)); }
 
 double WeakestInkContrast(const QFont& font, const QColor& text, const QColor& background, QStringView characters)
 {

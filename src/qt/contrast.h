@@ -1,6 +1,8 @@
 #pragma once
-// Contrast as accessibility guidelines define it (relative luminance of
-// sRGB, a ratio from 1 to 21), of two colours and of text as drawn.
+// Contrast by the windows' one rule (window/contrast.h) on Qt's colours,
+// and of text as Qt draws it.
+
+#include "window/contrast.h"
 
 #include <QColor>
 #include <QStringView>
@@ -8,6 +10,9 @@
 class QFont;
 
 namespace vermada::gui {
+
+window::Rgb RgbOf(const QColor& colour);
+QColor ColourOf(window::Rgb colour);
 
 double ContrastRatio(const QColor& a, const QColor& b);
 

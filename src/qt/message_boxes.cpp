@@ -50,9 +50,11 @@ void ScreenMessageBox::ShowMessage(const std::string& text)
     Show(QMessageBox::NoIcon, QString::fromStdString(text), owner_);
 }
 
-void ShowErrorReport(QWidget* owner, const char* what)
+void ShowErrorReport(QWidget* owner, const char* what) { ShowErrorReportText(owner, ErrorReportText(what)); }
+
+void ShowErrorReportText(QWidget* owner, const std::string& report)
 {
-    Show(QMessageBox::Critical, QString::fromStdString(ErrorReportText(what)), owner);
+    Show(QMessageBox::Critical, QString::fromStdString(report), owner);
 }
 
 } // namespace vermada::gui

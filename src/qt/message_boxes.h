@@ -25,4 +25,7 @@ private:
 // rule applied.
 void ShowErrorReport(QWidget* owner, const char* what);
 
+// The error report of a text with the rule applied already.
+void ShowErrorReportText(QWidget* owner, const std::string& report);
+
 } // namespace vermada::gui

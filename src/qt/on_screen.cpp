@@ -1,5 +1,7 @@
 #include "on_screen.h"
 
+#include "window/work_area.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -7,17 +9,14 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 
 namespace vermada::gui {
 
 QPoint PlaceFrameWithin(const QRect& frame, const QRect& available)
 {
-    auto axis = [](int at, int size, int first, int room) {
-        return std::max(first, std::min(at, first + room - size));
-    };
-    return {axis(frame.x(), frame.width(), available.x(), available.width()),
-            axis(frame.y(), frame.height(), available.y(), available.height())};
+    auto rect = [](const QRect& r) { return window::Rect{r.x(), r.y(), r.width(), r.height()}; };
+    const window::Rect placed = window::PlaceWithin(rect(frame), rect(available));
+    return {placed.left, placed.top};
 }
 
 namespace {

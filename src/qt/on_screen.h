@@ -8,8 +8,7 @@ class QWidget;
 namespace vermada::gui {
 
 // Where a frame stands once moved back, as little as needed, into the
-// available area.  A frame larger than the area keeps its top left corner
-// (title bar, first entries) in view.
+// available area (window/work_area.h).
 QPoint PlaceFrameWithin(const QRect& frame, const QRect& available);
 
 // Keeps `window` wholly on its screen when it is shown, and again when its

@@ -1,6 +1,7 @@
 #include "result_field.h"
 
 #include "contrast.h"
+#include "window/text_fit.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -16,49 +17,25 @@
 namespace vermada::gui {
 namespace {
 
-// Text at the guidelines' 4.5:1, in its faintest drawn pixel, with a little
-// room for whoever measures it on a screenshot.
-constexpr double kMinimumContrast = 4.6;
+// The measured ink, its faintest pixel, counts as this much fainter than
+// measured: a little room for whoever measures it again on a screenshot.
+constexpr double kSamplingMargin = 0.1;
 
 // Every result has digits: each of them, wherever it falls, keeps the
 // result legible (its point and sign may be fainter).
 constexpr QStringView kDigits = u"0123456789";
-
-QColor Mix(const QColor& from, const QColor& to, int step) // step of 255
-{
-    auto channel = [step](int a, int b) { return a + ((b - a) * step + (b > a ? 127 : -127)) / 255; };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
-}
 
 QPalette Inherited(const QLineEdit* field)
 {
     return field->parentWidget() != nullptr ? field->parentWidget()->palette() : QApplication::palette(field);
 }
 
-QColor LegibleGreyDrawn(const QColor& grey, const QColor& background, const QFont& font, double minimum)
+QColor LegibleGreyDrawn(const QColor& grey, const QColor& background, const QFont& font)
 {
-    const QColor black(Qt::black), white(Qt::white);
-    const QColor pole = ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
-    const QColor from = grey.toRgb();
-    // No drawn pixel is stronger than the colour: start where it is strong
-    // enough, then draw (the contrast only grows toward the pole).
-    int low = 0;
-    while (low < 255 && ContrastRatio(Mix(from, pole, low), background) < minimum)
-        ++low;
-    auto legible = [&](int step) {
-        return WeakestInkContrast(font, Mix(from, pole, step), background, kDigits) >= minimum;
+    auto ink = [&](window::Rgb text) {
+        return WeakestInkContrast(font, ColourOf(text), background, kDigits) - kSamplingMargin;
     };
-    int high = 255;
-    if (!legible(high))
-        return pole;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (legible(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return Mix(from, pole, high);
+    return ColourOf(window::LegibleGreyedText(RgbOf(grey), RgbOf(background), ink));
 }
 
 } // namespace
@@ -78,7 +55,7 @@ int TextRoom(const QLineEdit* field)
     return contents.marginsRemoved(field->textMargins()).width() - 2 * horizontalMargin;
 }
 
-QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font, double minimum)
+QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font)
 {
     // Asked again with the same colours and font as the window is made and
     // as results are shown: the last answer, without drawing.
@@ -87,15 +64,13 @@ QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& fo
     struct Answer {
         QColor grey, background;
         QString font;
-        double minimum;
         QColor colour;
     };
     static std::optional<Answer> last;
-    if (last && last->grey == grey && last->background == background && last->font == font.key() &&
-        last->minimum == minimum)
+    if (last && last->grey == grey && last->background == background && last->font == font.key())
         return last->colour;
-    const QColor colour = LegibleGreyDrawn(grey, background, font, minimum);
-    last = Answer{grey, background, font.key(), minimum, colour};
+    const QColor colour = LegibleGreyDrawn(grey, background, font);
+    last = Answer{grey, background, font.key(), colour};
     return colour;
 }
 
@@ -105,8 +80,7 @@ void KeepGreyedTextLegible(QLineEdit* field)
     const QColor background = inherited.color(QPalette::Disabled, QPalette::Base);
     QPalette own; // sets only the one role; the rest stays inherited
     own.setColor(QPalette::Disabled, QPalette::Text,
-                 LegibleGrey(inherited.color(QPalette::Disabled, QPalette::Text), background, field->font(),
-                             kMinimumContrast));
+                 LegibleGrey(inherited.color(QPalette::Disabled, QPalette::Text), background, field->font()));
     field->setPalette(own);
 }
 
@@ -115,9 +89,12 @@ void ShowWhole(QLineEdit* field, const QString& text)
     QFont font = field->parentWidget() != nullptr ? field->parentWidget()->font() : QApplication::font(field);
     if (font.pixelSize() <= 0)
         font.setPixelSize(QFontInfo(font).pixelSize());
-    const int room = TextRoom(field);
-    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPixelSize(font.pixelSize() - 1);
+    auto width = [font, &text](int size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
+        return QFontMetrics(sized).horizontalAdvance(text);
+    };
+    font.setPixelSize(window::LargestFittingSize(font.pixelSize(), TextRoom(field), width));
     field->setFont(font);
     KeepGreyedTextLegible(field); // smaller fonts have thinner strokes, fainter pixels
     field->setText(text);

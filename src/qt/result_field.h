@@ -11,10 +11,10 @@ class QLineEdit;
 
 namespace vermada::gui {
 
-// `grey`, moved toward black or white (whichever stands further from
-// `background`) just far enough that every digit, drawn in `font` wherever
-// it falls, has a pixel of `minimum` contrast with it.
-QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font, double minimum);
+// `grey` made legible by the windows' rule (window/contrast.h), measured
+// as drawn: every digit, in `font` wherever it falls, has a pixel of the
+// legible contrast with `background`.
+QColor LegibleGrey(const QColor& grey, const QColor& background, const QFont& font);
 
 // Gives `field` a greyed text colour legible as drawn on its disabled
 // background, from the palette it inherits and its font; to be called again

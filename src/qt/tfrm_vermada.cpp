@@ -1,7 +1,6 @@
 #include "tfrm_vermada.h"
 
 #include "accessibility.h"
-#include "calc/calculate_command.h"
 #include "design_font.h"
 #include "enter_key.h"
 #include "line_edit_field.h"
@@ -10,12 +9,13 @@
 #include "option_keys.h"
 #include "result_field.h"
 #include "ui_tfrm_vermada.h"
+#include "window/calculate_outcome.h"
 
 #include <QEvent>
 #include <QLocale>
 #include <QRadioButton>
 
-#include <exception>
+#include <variant>
 
 TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TfrmVermada>())
 {
@@ -58,17 +58,13 @@ void TfrmVermada::btnCalculateClick()
     const int periodsPerYear = option != nullptr ? option->property("Tag").toInt() : 0;
 
     vermada::gui::LineEditField principal(ui_->edPrincipal), rate(ui_->edRate), term(ui_->edTerm);
-    try {
-        // The command keeps its own copy of the separator for the run.
-        const auto result = vermada::CalculateCommand({principal, rate, term}, periodsPerYear,
-                                                      *messages_, decimalSeparator_);
-        // No result means no figure: an earlier one would belong to other entries.
-        vermada::gui::ShowWhole(ui_->edResult, result ? QString::fromStdString(*result) : QString());
-    } catch (const std::exception& error) {
-        // Reported here so that no exception unwinds through Qt's frames.
-        ui_->edResult->clear();
-        vermada::gui::ShowErrorReport(this, error.what());
-    }
+    // The command keeps its own copy of the separator for the run.
+    const vermada::window::CalculateOutcome outcome =
+        vermada::window::CalculateInWindow({principal, rate, term}, periodsPerYear, *messages_, decimalSeparator_);
+    const auto* shown = std::get_if<vermada::window::ShowResult>(&outcome);
+    vermada::gui::ShowWhole(ui_->edResult, shown != nullptr ? QString::fromStdString(shown->text) : QString());
+    if (const auto* report = std::get_if<vermada::window::ReportError>(&outcome))
+        vermada::gui::ShowErrorReportText(this, report->text);
 }
 
 QRadioButton* TfrmVermada::checkedOption() const

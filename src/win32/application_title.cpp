@@ -1,18 +1,21 @@
 #include "application_title.h"
 
+#include "os/wide_text.h"
+#include "window/application_title.h"
+
 #include <windows.h>
 
 namespace vermada::win32 {
 
 std::wstring ApplicationTitle(std::wstring_view executablePath)
 {
-    const auto slash = executablePath.find_last_of(L"\\/:");
-    std::wstring name(slash == std::wstring_view::npos ? executablePath : executablePath.substr(slash + 1));
-    if (const auto dot = name.rfind(L'.'); dot != std::wstring::npos)
-        name.erase(dot);
-    if (name.size() > 1)
-        ::CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
-    return name;
+    auto lower = [](std::string_view text) {
+        std::wstring wide = WideFromUtf8(text);
+        if (!wide.empty())
+            ::CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+        return Utf8FromWide(wide);
+    };
+    return WideFromUtf8(window::ApplicationTitle(Utf8FromWide(executablePath), window::kWindowsSeparators, lower));
 }
 
 std::wstring RunningApplicationTitle()

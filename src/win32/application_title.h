@@ -5,9 +5,8 @@
 
 namespace vermada::win32 {
 
-// The executable's file name without its last extension, its first
-// character as it is and the rest in lower case: "C:\x\Loan.Calc.exe"
-// gives "Loan.calc".
+// The windows' title rule (window/application_title.h) on a Windows path,
+// lowered as the system lowers: "C:\x\Loan.Calc.exe" gives "Loan.calc".
 std::wstring ApplicationTitle(std::wstring_view executablePath);
 
 // The title of the running program.

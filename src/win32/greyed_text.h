@@ -1,13 +1,16 @@
 #pragma once
-// A greyed text that can still be read: the system's disabled-text colour,
-// moved towards black (or white, on a dark background) just far enough to
-// stand 4.5:1 against its background, the contrast asked of body text.
+// A greyed text that can still be read: the system's disabled-text colour
+// made legible by the windows' one rule (window/contrast.h), on the
+// system's colours.  GDI draws the edit's strokes in the colour itself, so
+// the colour is what is measured.
+
+#include "window/contrast.h"
 
 #include <windows.h>
 
 namespace vermada::win32 {
 
-inline constexpr double kLegibleContrast = 4.5;
+inline constexpr double kLegibleContrast = window::kLegibleContrast;
 
 // The relative luminance of an sRGB colour, 0 (black) to 1 (white).
 double RelativeLuminance(COLORREF colour);

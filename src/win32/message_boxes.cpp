@@ -51,7 +51,12 @@ void ScreenMessageBox::ShowMessage(const std::string& text)
 
 void ShowErrorReport(HWND owner, const std::wstring& title, const char* what)
 {
-    Show(owner, ErrorReportText(what), title, MB_OK | MB_ICONSTOP);
+    ShowErrorReportText(owner, title, ErrorReportText(what));
+}
+
+void ShowErrorReportText(HWND owner, const std::wstring& title, const std::string& report)
+{
+    Show(owner, report, title, MB_OK | MB_ICONSTOP);
 }
 
 } // namespace vermada::win32

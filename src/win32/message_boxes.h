@@ -25,4 +25,7 @@ private:
 // rule applied.
 void ShowErrorReport(HWND owner, const std::wstring& title, const char* what);
 
+// The error report of a text with the rule applied already.
+void ShowErrorReportText(HWND owner, const std::wstring& title, const std::string& report);
+
 } // namespace vermada::win32

@@ -1,7 +1,6 @@
 #include "tfrm_vermada.h"
 
 #include "accessible_control.h"
-#include "calc/calculate_command.h"
 #include "edit_field.h"
 #include "os/decimal_separator.h"
 #include "message_boxes.h"
@@ -9,12 +8,15 @@
 #include "wide_text.h"
 #include "window_class.h"
 #include "window_geometry.h"
+#include "window/calculate_outcome.h"
+#include "window/text_fit.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
 
 #include <exception>
 #include <stdexcept>
+#include <variant>
 
 namespace vermada::win32 {
 namespace {
@@ -195,27 +197,26 @@ void TfrmVermada::ApplyDpi(unsigned dpi)
 void TfrmVermada::ShowResult(const std::wstring& text)
 {
     HWND result = Control("edResult");
-    HFONT chosen = font_;
-    HFONT smaller = nullptr;
+    const int fullSize = -ScaleForDpi(kFontHeight, dpi_);
+    int size = fullSize;
     RECT room{};
     ::SendMessageW(result, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
     if (HDC dc = ::GetDC(result); dc != nullptr) {
-        auto width = [&](HFONT font) {
+        auto width = [&](int candidate) {
+            HFONT font = candidate == fullSize ? font_ : DesignFont(-candidate);
             HGDIOBJ before = ::SelectObject(dc, font);
-            SIZE size{};
-            ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            SIZE extent{};
+            ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
             ::SelectObject(dc, before);
-            return size.cx;
+            if (font != font_)
+                ::DeleteObject(font);
+            return static_cast<int>(extent.cx);
         };
-        const int roomWidth = room.right - room.left - 2;
-        for (int height = -ScaleForDpi(kFontHeight, dpi_) - 1; height > 1 && width(chosen) > roomWidth; --height) {
-            if (smaller != nullptr)
-                ::DeleteObject(smaller);
-            smaller = DesignFont(-height);
-            chosen = smaller;
-        }
+        size = window::LargestFittingSize(fullSize, room.right - room.left - 2, width);
         ::ReleaseDC(result, dc);
     }
+    HFONT smaller = size == fullSize ? nullptr : DesignFont(-size);
+    HFONT chosen = smaller != nullptr ? smaller : font_;
     ::SendMessageW(result, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
     DeleteFont(resultFont_);
     resultFont_ = smaller;
@@ -259,14 +260,12 @@ void TfrmVermada::btnCalculateClick()
 
     EditField principal(Control("edPrincipal")), rate(Control("edRate")), term(Control("edTerm"));
     ScreenMessageBox messages(hwnd_, title_);
-    try {
-        const auto result = CalculateCommand({principal, rate, term}, periodsPerYear, messages, decimalSeparator_);
-        // No result means no figure: an earlier one would belong to other entries.
-        ShowResult(result ? WideFromUtf8(*result) : std::wstring());
-    } catch (const std::exception& error) {
-        ShowResult({});
-        ShowErrorReport(hwnd_, title_, error.what());
-    }
+    const window::CalculateOutcome outcome =
+        window::CalculateInWindow({principal, rate, term}, periodsPerYear, messages, decimalSeparator_);
+    const auto* shown = std::get_if<window::ShowResult>(&outcome);
+    ShowResult(shown != nullptr ? WideFromUtf8(shown->text) : std::wstring());
+    if (const auto* report = std::get_if<window::ReportError>(&outcome))
+        ShowErrorReportText(hwnd_, title_, report->text);
 }
 
 void TfrmVermada::OnCommand(int id, int code)

@@ -2,7 +2,6 @@
 
 #include "window_layout.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace vermada::win32 {
@@ -16,9 +15,7 @@ int ScaleForDpi(int value, unsigned dpi)
 
 PixelRect PlaceFrameWithin(const PixelRect& frame, const PixelRect& workArea)
 {
-    auto axis = [](int at, int size, int first, int room) { return std::max(first, std::min(at, first + room - size)); };
-    return {axis(frame.left, frame.width, workArea.left, workArea.width),
-            axis(frame.top, frame.height, workArea.top, workArea.height), frame.width, frame.height};
+    return window::PlaceWithin(frame, workArea);
 }
 
 } // namespace vermada::win32
