@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <QWindow>
 
-
 namespace vermada::gui {
 
 QPoint PlaceFrameWithin(const QRect& frame, const QRect& available)

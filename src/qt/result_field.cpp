@@ -19,7 +19,7 @@ namespace {
 
 // The measured ink, its faintest pixel, counts as this much fainter than
 // measured: a little room for whoever measures it again on a screenshot.
-constexpr double kSamplingMargin = 0.1;
+constexpr double kScreenshotMargin = 0.1;
 
 // Every result has digits: each of them, wherever it falls, keeps the
 // result legible (its point and sign may be fainter).
@@ -33,7 +33,7 @@ QPalette Inherited(const QLineEdit* field)
 QColor LegibleGreyDrawn(const QColor& grey, const QColor& background, const QFont& font)
 {
     auto ink = [&](window::Rgb text) {
-        return WeakestInkContrast(font, ColourOf(text), background, kDigits) - kSamplingMargin;
+        return WeakestInkContrast(font, ColourOf(text), background, kDigits) - kScreenshotMargin;
     };
     return ColourOf(window::LegibleGreyedText(RgbOf(grey), RgbOf(background), ink));
 }
