@@ -119,7 +119,7 @@ TEST(BatchConversation, CoprocessOnPipesGetsEachAnswerBeforeTheNextQuestion)
 // is still open, and what follows it is not read.
 TEST(BatchConversation, ALineOfCtrlZEndsTheBatchOnAnOpenPipe)
 {
-    for (const std::string& end : {"\x1A\r\n", "\x1A\n"}) {
+    for (const std::string end : {"\x1A\r\n", "\x1A\n"}) {
         Coprocess c = StartBatch();
         ASSERT_NE(c.process.hProcess, nullptr);
         Send(c.toChild, "100000\t6\t30\tmonthly\r\n");
