@@ -13,6 +13,11 @@ constexpr std::size_t kFields = 4;
 constexpr std::size_t kFlushAt = 1 << 16;
 constexpr std::size_t kReadSize = 1 << 16;
 
+bool IsCtrlZLine(const LineSplitter::Line& line)
+{
+    return !line.tooLong && (line.text == "\x1A" || line.text == "\x1A\r");
+}
+
 } // namespace
 
 bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::string& out)
@@ -62,12 +67,17 @@ bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::st
     return outcome.Clean();
 }
 
-bool RunBatch(ByteSource& in, ByteSink& out, std::string_view decimalSeparator)
+bool RunBatch(ByteSource& in, ByteSink& out, std::string_view decimalSeparator, bool ctrlZEnds)
 {
     bool allClean = true;
+    bool endedByCtrlZ = false; // the rest of the chunk is not read either
     std::string output;
     LineSplitter lines;
     const auto answer = [&](const LineSplitter::Line& line) {
+        if (endedByCtrlZ || (ctrlZEnds && IsCtrlZLine(line))) {
+            endedByCtrlZ = true;
+            return;
+        }
         if (line.tooLong) {
             output += "\terror: line longer than 1 MiB (1048576 bytes), skipped\n";
             allClean = false;
@@ -86,6 +96,8 @@ bool RunBatch(ByteSource& in, ByteSink& out, std::string_view decimalSeparator)
             out.Write(output);
             output.clear();
         }
+        if (endedByCtrlZ)
+            break;
     }
     lines.Finish(answer);
     out.Write(output);

@@ -8,15 +8,25 @@ namespace {
 
 using Problem = std::optional<std::string>;
 
+enum class Takes {
+    Nothing,
+    Value,         // as --name=VALUE or --name VALUE
+    OptionalValue, // only as --name=VALUE: the next argument stays an entry
+};
+
+// The value given, if any.
+using Value = std::optional<std::string_view>;
+
 struct Option {
     std::string_view name;
     std::string_view shortName; // empty when there is none
-    bool takesValue;            // as --name=VALUE or --name VALUE
-    Problem (*apply)(Invocation&, std::string_view value);
+    Takes takes;
+    Problem (*apply)(Invocation&, Value value);
 };
 
-Problem SetDecimalSeparator(Invocation& invocation, std::string_view value)
+Problem SetDecimalSeparator(Invocation& invocation, Value given)
 {
+    const std::string_view value = *given;
     if (!locale::IsUsableDecimalSeparator(value))
         return "invalid decimal separator '" + Escaped(value) +
                "': it must be one character, not a digit, '+', '-', 'e', 'E', a space or a control "
@@ -25,15 +35,27 @@ Problem SetDecimalSeparator(Invocation& invocation, std::string_view value)
     return std::nullopt;
 }
 
+Problem SetCsv(Invocation& invocation, Value format)
+{
+    if (!format) {
+        invocation.csv = Invocation::Csv::OfTheSeparator;
+        return std::nullopt;
+    }
+    if (*format != "rfc4180")
+        return "unknown CSV format '" + Escaped(*format) + "': --csv takes rfc4180 or no value";
+    invocation.csv = Invocation::Csv::Rfc4180;
+    return std::nullopt;
+}
+
 constexpr Option kOptions[] = {
-    {"--batch", "", false, [](Invocation& i, std::string_view) -> Problem { i.batch = true; return {}; }},
-    {"--csv", "", false, [](Invocation& i, std::string_view) -> Problem { i.csv = true; return {}; }},
-    {"--decimal-separator", "", true, SetDecimalSeparator},
-    {"--schedule", "", false, [](Invocation& i, std::string_view) -> Problem { i.schedule = true; return {}; }},
-    {"--help", "-h", false,
-     [](Invocation& i, std::string_view) -> Problem { i.show = Invocation::Show::Help; return {}; }},
-    {"--version", "", false,
-     [](Invocation& i, std::string_view) -> Problem { i.show = Invocation::Show::Version; return {}; }},
+    {"--batch", "", Takes::Nothing, [](Invocation& i, Value) -> Problem { i.batch = true; return {}; }},
+    {"--csv", "", Takes::OptionalValue, SetCsv},
+    {"--decimal-separator", "", Takes::Value, SetDecimalSeparator},
+    {"--schedule", "", Takes::Nothing, [](Invocation& i, Value) -> Problem { i.schedule = true; return {}; }},
+    {"--help", "-h", Takes::Nothing,
+     [](Invocation& i, Value) -> Problem { i.show = Invocation::Show::Help; return {}; }},
+    {"--version", "", Takes::Nothing,
+     [](Invocation& i, Value) -> Problem { i.show = Invocation::Show::Version; return {}; }},
 };
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -72,12 +94,12 @@ std::variant<Invocation, UsageError> ParseCommandLine(const std::vector<std::str
         const Option* option = FindOption(name);
         if (option == nullptr)
             return UsageError{"unknown option '" + Escaped(name) + "'"};
-        std::string_view value;
+        Value value;
         if (equals != std::string_view::npos) {
-            if (!option->takesValue)
+            if (option->takes == Takes::Nothing)
                 return UsageError{"option '" + std::string(name) + "' takes no value"};
             value = arg.substr(equals + 1);
-        } else if (option->takesValue) {
+        } else if (option->takes == Takes::Value) {
             if (i + 1 == args.size())
                 return UsageError{"option '" + std::string(name) + "' needs a value"};
             value = args[++i];

@@ -14,7 +14,10 @@ struct Invocation {
     Show show = Show::Nothing; // set: the rest of the line was not read
     bool batch = false;
     bool schedule = false;
-    bool csv = false; // the table as CSV
+    // The table as CSV: --csv, the one that the entries' separator calls
+    // for, or --csv=rfc4180.
+    enum class Csv { No, OfTheSeparator, Rfc4180 };
+    Csv csv = Csv::No;
     std::optional<std::string> decimalSeparator;
     std::vector<std::string> entries;
 };

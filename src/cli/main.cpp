@@ -26,7 +26,7 @@ constexpr int kStdin = 0, kStdout = 1, kStderr = 2;
 
 constexpr std::string_view kUsage =
     "Usage: vermada-calc [--decimal-separator=C] PRINCIPAL RATE TERM PERIOD\n"
-    "       vermada-calc [--decimal-separator=C] --schedule [--csv]\n"
+    "       vermada-calc [--decimal-separator=C] --schedule [--csv[=rfc4180]]\n"
     "                    PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --batch\n"
     "       vermada-calc --help | --version\n"
@@ -43,7 +43,13 @@ constexpr std::string_view kUsage =
     "  --batch    read PRINCIPAL<TAB>RATE<TAB>TERM<TAB>PERIOD lines from standard\n"
     "             input; write one line per input line as soon as it is read:\n"
     "             the result (empty when there is none), then a TAB before each\n"
-    "             message, or before the reason when there is neither\n"
+    "             message, or before the reason when there is neither; the end\n"
+#ifdef _WIN32
+    "             of input or a line of Ctrl+Z ends it (Ctrl+Z then Enter in a\n"
+    "             console)\n"
+#else
+    "             of input ends it (Ctrl+D on a terminal)\n"
+#endif
     "  --schedule print the repayment table instead: a header line, one row per\n"
     "             instalment (number, payment, interest, principal, balance),\n"
     "             then the totals. Each interest is the balance times RATE as\n"
@@ -53,9 +59,14 @@ constexpr std::string_view kUsage =
     "             (a message, no instalment, a number of instalments that is not\n"
     "             whole or above 100000, amounts beyond 64 bits of cents) gets a\n"
     "             reason on standard error and no rows\n"
-    "  --csv      with --schedule: the same table as CSV (RFC 4180) for\n"
-    "             spreadsheets: the same cells, separated by commas, CRLF line\n"
-    "             ends, an empty balance in the total line\n"
+    "  --csv      with --schedule: the same table as CSV for spreadsheets: the\n"
+    "             same cells, CRLF line ends, an empty balance in the total\n"
+    "             line; where the decimal separator of the entries is \",\",\n"
+    "             \";\" between cells and \",\" in amounts, as spreadsheets read\n"
+    "             CSV there, otherwise RFC 4180: \",\" between cells, \".\" in\n"
+    "             amounts\n"
+    "  --csv=rfc4180\n"
+    "             the same, RFC 4180 whatever the separator\n"
     "  --decimal-separator=C\n"
 #ifdef _WIN32
     "             decimal separator of the entries; by default the one of the\n"
@@ -126,6 +137,21 @@ int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, con
     return kClean;
 }
 
+vermada::cli::ScheduleFormat FormatOf(vermada::cli::Invocation::Csv csv, std::string_view separator)
+{
+    using vermada::cli::Invocation;
+    using vermada::cli::ScheduleFormat;
+    switch (csv) {
+    case Invocation::Csv::No:
+        break;
+    case Invocation::Csv::OfTheSeparator:
+        return vermada::cli::CsvFormatFor(separator);
+    case Invocation::Csv::Rfc4180:
+        return ScheduleFormat::Csv;
+    }
+    return ScheduleFormat::Text;
+}
+
 int Main(const std::vector<std::string>& arguments)
 {
     using vermada::cli::Invocation;
@@ -149,7 +175,7 @@ int Main(const std::vector<std::string>& arguments)
     const auto& entries = invocation.entries;
     if (invocation.batch && invocation.schedule)
         return ReportUsageError("--schedule and --batch cannot be combined");
-    if (invocation.csv && !invocation.schedule)
+    if (invocation.csv != Invocation::Csv::No && !invocation.schedule)
         return ReportUsageError("--csv is a format of the table: it needs --schedule");
     if (invocation.batch) {
         if (!entries.empty())
@@ -165,11 +191,8 @@ int Main(const std::vector<std::string>& arguments)
     const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
     if (!periodsPerYear)
         return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
-    using vermada::cli::ScheduleFormat;
-    return invocation.schedule
-               ? RunSchedule(entries, *periodsPerYear, separator,
-                             invocation.csv ? ScheduleFormat::Csv : ScheduleFormat::Text)
-               : RunSingle(entries, *periodsPerYear, separator);
+    return invocation.schedule ? RunSchedule(entries, *periodsPerYear, separator, FormatOf(invocation.csv, separator))
+                               : RunSingle(entries, *periodsPerYear, separator);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "schedule_format.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vermada::cli {
@@ -25,27 +26,63 @@ void AppendText(std::string& out, const std::array<std::size_t, 5>& widths, cons
     out += '\n';
 }
 
-// No cell holds a comma, a quote or a line end, so none needs quoting.
-void AppendCsv(std::string& out, const ScheduleCells& cells)
+struct CsvStyle {
+    char delimiter;
+    char decimalMark;
+};
+
+// Only the amounts have a full stop: the decimal mark is theirs.
+void AppendCsv(std::string& out, const ScheduleCells& cells, CsvStyle style)
 {
+    std::string field;
     for (std::size_t column = 0; column < cells.size(); ++column) {
         if (column != 0)
-            out += ',';
-        out += cells[column];
+            out += style.delimiter;
+        field = cells[column];
+        std::replace(field.begin(), field.end(), '.', style.decimalMark);
+        AppendCsvField(out, field, style.delimiter);
     }
     out += "\r\n";
 }
 
 } // namespace
 
+ScheduleFormat CsvFormatFor(std::string_view decimalSeparator)
+{
+    return decimalSeparator == "," ? ScheduleFormat::CsvDecimalComma : ScheduleFormat::Csv;
+}
+
+void AppendCsvField(std::string& out, std::string_view field, char delimiter)
+{
+    const char special[] = {delimiter, '"', '\r', '\n'};
+    if (field.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
 void WriteSchedule(const Schedule& schedule, ScheduleFormat format, ByteSink& out)
 {
     std::string text;
     ForEachScheduleLine(schedule, [&](const ScheduleCells& cells) {
-        if (format == ScheduleFormat::Csv)
-            AppendCsv(text, cells);
-        else
+        switch (format) {
+        case ScheduleFormat::Text:
             AppendText(text, schedule.widths, cells);
+            break;
+        case ScheduleFormat::Csv:
+            AppendCsv(text, cells, {',', '.'});
+            break;
+        case ScheduleFormat::CsvDecimalComma:
+            AppendCsv(text, cells, {';', ','});
+            break;
+        }
         if (text.size() >= kFlushAt) {
             out.Write(text);
             text.clear();

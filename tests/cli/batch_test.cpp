@@ -131,4 +131,47 @@ TEST(BatchStream, AnswersEveryCompleteLineBeforeReadingOnAndStopsAtTheFirstEnd)
     EXPECT_EQ(out.text, kAnswer + second + kAnswer); // nothing after the end of input is read
 }
 
+TEST(BatchStream, ALineOfCtrlZEndsTheInputWhereThatIsTheRule)
+{
+    const std::string fields1 = "\terror: expected 4 TAB-separated fields (principal, rate, term, period), got 1\n";
+    const std::string ctrlZ = "\x1A";
+    const struct {
+        std::string input, ended, ordinary; // the output with and without the rule
+        bool endedClean;
+    } cases[] = {
+        {kLoan + "\n" + ctrlZ + "\r\n" + kLoan + "\n", kAnswer, kAnswer + fields1 + kAnswer, true},
+        {kLoan + "\n" + ctrlZ + "\n" + kLoan, kAnswer, kAnswer + fields1 + kAnswer, true},
+        {kLoan + "\r\n" + ctrlZ, kAnswer, kAnswer + fields1, true}, // the last line, without line end
+        {ctrlZ + "\r\n" + kLoan.substr(0, 4), "", fields1 + fields1, true}, // nor a line begun after it
+        {"\xEF\xBB\xBF" + ctrlZ + "\r\n" + kLoan + "\n", "", fields1 + kAnswer, true},
+        {"1000\tabc\t1\tyearly\n" + ctrlZ + "\n", "\tRate is invalid (enter digital value please).\n",
+         "\tRate is invalid (enter digital value please).\n" + fields1, false},
+        // only a line that is Ctrl+Z alone
+        {ctrlZ + ctrlZ + "\n" + kLoan + "\n", fields1 + kAnswer, fields1 + kAnswer, false},
+        {" " + ctrlZ + "\n" + kLoan + "\n", fields1 + kAnswer, fields1 + kAnswer, false},
+        {ctrlZ + "\r\r\n" + kLoan + "\n", fields1 + kAnswer, fields1 + kAnswer, false},
+        {kLoan + ctrlZ + "\n" + kLoan + "\n", "\terror: unknown period \"yearly\\x1a\"\n" + kAnswer,
+         "\terror: unknown period \"yearly\\x1a\"\n" + kAnswer, false},
+    };
+    for (const auto& c : cases)
+        for (const std::size_t size : kChunkSizes)
+            for (const bool rule : {true, false}) {
+                StringSink out;
+                ScriptedSource in(Chunks(c.input, size), out.text);
+                const bool clean = vermada::cli::RunBatch(in, out, ".", rule);
+                EXPECT_EQ(out.text, rule ? c.ended : c.ordinary)
+                    << testing::PrintToString(c.input) << " in chunks of " << size << (rule ? ", ended" : "");
+                if (rule) {
+                    EXPECT_EQ(clean, c.endedClean) << testing::PrintToString(c.input);
+                }
+            }
+
+    // nothing after the line is read, as after an end of input
+    StringSink out;
+    ScriptedSource in({kLoan + "\n", ctrlZ + "\r\n", kLoan + "\n"}, out.text);
+    EXPECT_TRUE(vermada::cli::RunBatch(in, out, ".", true));
+    EXPECT_EQ(in.answeredAtRead, (std::vector<std::string>{"", kAnswer}));
+    EXPECT_EQ(out.text, kAnswer);
+}
+
 } // namespace

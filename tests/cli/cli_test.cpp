@@ -268,6 +268,23 @@ TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
     EXPECT_EQ(RunCalc({"--batch"}, batch).out, expected);
 }
 
+// 300 at 0.5 % for half a year, six monthly, as --schedule --csv writes it
+// with `delimiter`: "," with a decimal point, ";" with a decimal comma.
+std::string SmallLoanCsv(char delimiter)
+{
+#ifdef _WIN32
+    const std::string end = "\n"; // RunCalc reads Windows text, CR LF, back as LF
+#else
+    const std::string end = "\r\n";
+#endif
+    std::string csv = "number,payment,interest,principal,balance" + end + "1,300.75,0.75,300.00,0.00" + end +
+                      "total,300.75,0.75,300.00," + end;
+    if (delimiter == ';')
+        for (char& c : csv)
+            c = c == ',' ? ';' : c == '.' ? ',' : c;
+    return csv;
+}
+
 #ifndef _WIN32
 EnvironmentChanges LocaleEnv(const vermada::testing_support::LocaleCase& c)
 {
@@ -304,6 +321,30 @@ TEST(DecimalSeparator, FollowsTheLocaleTable)
         const auto r = RunCalc({"--batch"}, input, LocaleEnv(c));
         EXPECT_EQ(r.out, "1015.00\n\tRate is invalid (enter digital value please).\n") << Shown(LocaleEnv(c));
     }
+}
+
+// A spreadsheet opens the CSV of a double click with the locale's decimal
+// separator: ";" between cells where it is ",".
+TEST(DecimalSeparator, CsvFollowsTheLocaleTable)
+{
+    for (const auto& c : vermada::testing_support::kLocaleCases) {
+        const std::string half = "0" + std::string(c.separator) + "5";
+        const std::vector<std::string> loan = {"--schedule", "300", half, half, "2"};
+        std::vector<std::string> args = loan;
+        args.push_back("--csv");
+        const auto r = RunCalc(args, "", LocaleEnv(c));
+        EXPECT_EQ(r.out, SmallLoanCsv(std::string(c.separator) == "," ? ';' : ',')) << Shown(LocaleEnv(c));
+        EXPECT_EQ(r.status, 0);
+        args.back() = "--csv=rfc4180";
+        EXPECT_EQ(RunCalc(args, "", LocaleEnv(c)).out, SmallLoanCsv(',')) << Shown(LocaleEnv(c));
+    }
+    // the option decides over the locale
+    EXPECT_EQ(RunCalc({"--csv", "--decimal-separator=.", "--schedule", "300", "0.5", "0.5", "2"}, "",
+                      {{"LC_ALL", "de_DE.UTF-8"}}).out,
+              SmallLoanCsv(','));
+    EXPECT_EQ(RunCalc({"--csv", "--decimal-separator=,", "--schedule", "300", "0,5", "0,5", "2"}, "",
+                      {{"LC_ALL", "en_US.UTF-8"}}).out,
+              SmallLoanCsv(';'));
 }
 
 TEST(DecimalSeparator, SameWhetherTheLocaleIsInstalledOrNot)
@@ -355,6 +396,16 @@ TEST(DecimalSeparator, FollowsTheRegionalSettings)
     EXPECT_EQ(RunCalc({"--batch", "--decimal-separator=" + other}, input).out,
               "\tRate is invalid (enter digital value please).\n1015.00\n")
         << locale;
+    // and so does the CSV that a spreadsheet opens with these settings
+    const std::string half = "0" + std::string(c->separator) + "5";
+    EXPECT_EQ(RunCalc({"--schedule", "--csv", "300", half, half, "2"}).out,
+              SmallLoanCsv(std::string(c->separator) == "," ? ';' : ','))
+        << locale;
+    EXPECT_EQ(RunCalc({"--schedule", "--csv=rfc4180", "300", half, half, "2"}).out, SmallLoanCsv(',')) << locale;
+    const std::string otherHalf = "0" + other + "5";
+    EXPECT_EQ(RunCalc({"--schedule", "--csv", "--decimal-separator=" + other, "300", otherHalf, otherHalf, "2"}).out,
+              SmallLoanCsv(other == "," ? ';' : ','))
+        << locale;
 }
 #endif
 
@@ -400,18 +451,21 @@ TEST(Schedule, TableOnStdoutOrAReasonOnStderr)
 
 TEST(Schedule, CsvIsTheSameTableForSpreadsheets)
 {
-    const auto csv = RunCalc({"--decimal-separator=,", "--schedule", "--csv", "300", "0,5", "0,5", "six monthly"});
+    const auto csv =
+        RunCalc({"--decimal-separator=,", "--schedule", "--csv=rfc4180", "300", "0,5", "0,5", "six monthly"});
     EXPECT_EQ(csv.status, 0);
     EXPECT_EQ(csv.err, "");
-#ifdef _WIN32
-    const std::string end = "\n"; // RunCalc reads Windows text, CR LF, back as LF
-#else
-    const std::string end = "\r\n";
-#endif
-    EXPECT_EQ(csv.out, "number,payment,interest,principal,balance" + end + "1,300.75,0.75,300.00,0.00" + end +
-                           "total,300.75,0.75,300.00," + end);
+    EXPECT_EQ(csv.out, SmallLoanCsv(','));
     // options in any order; a refusal as with the text
     EXPECT_EQ(RunCalc({"300", "--csv", "0.5", "0.5", "2", "--schedule"}).out, csv.out);
+    // with a decimal comma, the CSV that spreadsheets read there
+    const auto semicolons = RunCalc({"--decimal-separator=,", "--schedule", "--csv", "300", "0,5", "0,5", "2"});
+    EXPECT_EQ(semicolons.status, 0);
+    EXPECT_EQ(semicolons.out, SmallLoanCsv(';'));
+    EXPECT_EQ(RunCalc({"--csv", "--decimal-separator=x", "--schedule", "300", "0x5", "0x5", "2"}).out, csv.out);
+    EXPECT_EQ(RunCalc({"--csv=rfc4180", "--csv", "--decimal-separator=,", "--schedule", "300", "0,5", "0,5", "2"})
+                  .out,
+              semicolons.out); // the last one counts
     const auto refused = RunCalc({"--schedule", "--csv", "1000", "0", "1", "yearly"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "");
@@ -424,7 +478,16 @@ TEST(Schedule, CsvIsTheSameTableForSpreadsheets)
         {{"--csv", "1000", "12", "1", "yearly"}, "--csv is a format of the table: it needs --schedule"},
         {{"--csv", "--batch"}, "--csv is a format of the table: it needs --schedule"},
         {{"--csv", "--schedule", "--batch"}, "--schedule and --batch cannot be combined"},
-        {{"--csv=yes", "--schedule", "1000", "12", "1", "yearly"}, "option '--csv' takes no value"},
+        {{"--csv=yes", "--schedule", "1000", "12", "1", "yearly"},
+         "unknown CSV format 'yes': --csv takes rfc4180 or no value"},
+        {{"--csv=", "--schedule", "1000", "12", "1", "yearly"},
+         "unknown CSV format '': --csv takes rfc4180 or no value"},
+        {{"--csv=RFC\x1b", "--schedule", "1000", "12", "1", "yearly"},
+         "unknown CSV format 'RFC\\x1b': --csv takes rfc4180 or no value"},
+        {{"--csv=rfc4180", "1000", "12", "1", "yearly"}, "--csv is a format of the table: it needs --schedule"},
+        // the value only after "=": the next argument is an entry
+        {{"--csv", "rfc4180", "--schedule", "1000", "12", "1", "yearly"},
+         "expected PRINCIPAL RATE TERM PERIOD, got 5 arguments"},
     };
     for (const auto& c : misuse) {
         const auto r = RunCalc(c.args);
@@ -484,6 +547,24 @@ TEST(Batch, ALineWithoutResultOrMessageSaysWhyAsTheSingleCalculationDoes)
         EXPECT_EQ(batch.out, "\t" + single.err.substr(program.size())) << loan[0] << ' ' << loan[1];
         EXPECT_EQ(batch.status, 1);
     }
+}
+
+// Windows' own tools end their input at a line of Ctrl+Z, which a console
+// sends as Ctrl+Z then Enter; elsewhere the byte is text like any other.
+TEST(Batch, ALineOfCtrlZEndsItOnWindows)
+{
+    const std::string input = "1000\t12\t1\tyearly\n\x1A\r\n1000\tabc\t1\tyearly\n";
+    const auto r = RunCalc({"--batch"}, input);
+    EXPECT_EQ(r.err, "");
+#ifdef _WIN32
+    EXPECT_EQ(r.out, "1120.00\n");
+    EXPECT_EQ(r.status, 0);
+#else
+    EXPECT_EQ(r.out, "1120.00\n"
+                     "\terror: expected 4 TAB-separated fields (principal, rate, term, period), got 1\n"
+                     "\tRate is invalid (enter digital value please).\n");
+    EXPECT_EQ(r.status, 1);
+#endif
 }
 
 TEST(Batch, HostileBytesAreJustInvalidEntries)

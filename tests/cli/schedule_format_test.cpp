@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,8 @@ Schedule ScheduleOf(std::string_view principal, std::string_view rate, std::stri
 using Records = std::vector<std::vector<std::string>>;
 
 // The fields of each CRLF-ended record; a bare LF or a missing CRLF at the
-// end fails the test.
-Records ParseCsv(std::string_view csv)
+// end fails the test.  No field here is quoted.
+Records ParseCsv(std::string_view csv, char delimiter = ',')
 {
     Records records;
     while (!csv.empty()) {
@@ -54,7 +55,7 @@ Records ParseCsv(std::string_view csv)
         EXPECT_EQ(record.find('\n'), std::string_view::npos);
         std::vector<std::string> fields;
         for (std::size_t start = 0;;) {
-            const std::size_t comma = record.find(',', start);
+            const std::size_t comma = record.find(delimiter, start);
             fields.emplace_back(record.substr(start, comma - start));
             if (comma == std::string_view::npos)
                 break;
@@ -98,6 +99,50 @@ TEST(ScheduleCsv, HeaderRowsAndTotalWithAnEmptyBalance)
               "total,320.00,220.00,100.00,\r\n");
 }
 
+TEST(ScheduleCsv, WithADecimalCommaSemicolonsBetweenCellsAndCommasInAmounts)
+{
+    const auto table = MakeSchedule(100, RatePerInstalment(*TextToDecimal("50", "."), 1), 3, 1000);
+    ASSERT_TRUE(std::holds_alternative<Schedule>(table));
+    EXPECT_EQ(Written(std::get<Schedule>(table), ScheduleFormat::CsvDecimalComma),
+              "number;payment;interest;principal;balance\r\n"
+              "1;10,00;50,00;-40,00;140,00\r\n"
+              "2;10,00;70,00;-60,00;200,00\r\n"
+              "3;300,00;100,00;200,00;0,00\r\n"
+              "total;320,00;220,00;100,00;\r\n");
+}
+
+TEST(ScheduleCsv, TheEntriesSeparatorChoosesTheFormat)
+{
+    EXPECT_EQ(CsvFormatFor(","), ScheduleFormat::CsvDecimalComma);
+    for (const std::string_view other : {".", "'", ";", "\xd9\xab", "\xef\xbc\x8c", ",,", ""})
+        EXPECT_EQ(CsvFormatFor(other), ScheduleFormat::Csv) << other;
+}
+
+TEST(ScheduleCsv, FieldsWithTheDelimiterOrAQuoteAreQuoted)
+{
+    const struct {
+        std::string_view field;
+        char delimiter;
+        std::string_view written;
+    } cases[] = {
+        {"1234,56", ';', "1234,56"},
+        {"1234,56", ',', "\"1234,56\""},
+        {"a;b", ';', "\"a;b\""},
+        {"a;b", ',', "a;b"},
+        {"say \"hi\"", ';', "\"say \"\"hi\"\"\""},
+        {"\"", ',', "\"\"\"\""},
+        {"two\r\nlines", ';', "\"two\r\nlines\""},
+        {"lf\n", ',', "\"lf\n\""},
+        {"", ';', ""},
+        {"total", ',', "total"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "x";
+        AppendCsvField(out, c.field, c.delimiter);
+        EXPECT_EQ(out, "x" + std::string(c.written)) << c.field << " with " << c.delimiter;
+    }
+}
+
 // Five fields in every record, and each the text table's cell.
 TEST(ScheduleCsv, TheTextTablesCellsCellForCell)
 {
@@ -125,6 +170,16 @@ TEST(ScheduleCsv, TheTextTablesCellsCellForCell)
         text.back().push_back("");
         for (std::size_t i = 0; i < csv.size(); ++i)
             EXPECT_EQ(csv[i], text[i]) << loan.principal << ", line " << i;
+
+        // with a decimal comma: the same cells, the amounts' mark a comma
+        const Records commas = ParseCsv(Written(schedule, ScheduleFormat::CsvDecimalComma), ';');
+        ASSERT_EQ(commas.size(), csv.size());
+        for (std::size_t i = 0; i < csv.size(); ++i) {
+            std::vector<std::string> expected = csv[i];
+            for (std::string& cell : expected)
+                std::replace(cell.begin(), cell.end(), '.', ',');
+            EXPECT_EQ(commas[i], expected) << loan.principal << ", line " << i;
+        }
     }
 }
 

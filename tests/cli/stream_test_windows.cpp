@@ -47,14 +47,22 @@ void Send(HANDLE pipe, const std::string& text)
     ASSERT_EQ(put, text.size());
 }
 
-TEST(BatchConversation, CoprocessOnPipesGetsEachAnswerBeforeTheNextQuestion)
+// vermada-calc --batch with its standard input and output on pipes of
+// their own, standard error shared with the test.
+struct Coprocess {
+    HANDLE toChild = nullptr, fromChild = nullptr;
+    PROCESS_INFORMATION process{};
+};
+
+Coprocess StartBatch()
 {
+    Coprocess c;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    HANDLE toChild = nullptr, childIn = nullptr, fromChild = nullptr, childOut = nullptr;
-    ASSERT_TRUE(::CreatePipe(&childIn, &toChild, &inherit, 0));
-    ASSERT_TRUE(::CreatePipe(&fromChild, &childOut, &inherit, 0));
-    ::SetHandleInformation(toChild, HANDLE_FLAG_INHERIT, 0);
-    ::SetHandleInformation(fromChild, HANDLE_FLAG_INHERIT, 0);
+    HANDLE childIn = nullptr, childOut = nullptr;
+    EXPECT_TRUE(::CreatePipe(&childIn, &c.toChild, &inherit, 0));
+    EXPECT_TRUE(::CreatePipe(&c.fromChild, &childOut, &inherit, 0));
+    ::SetHandleInformation(c.toChild, HANDLE_FLAG_INHERIT, 0);
+    ::SetHandleInformation(c.fromChild, HANDLE_FLAG_INHERIT, 0);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -63,27 +71,64 @@ TEST(BatchConversation, CoprocessOnPipesGetsEachAnswerBeforeTheNextQuestion)
     startup.hStdOutput = childOut;
     startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     std::wstring line = L"\"" + vermada::win32::WideFromUtf8(CalcCommand().back()) + L"\" --batch";
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                                 &startup, &process));
+    EXPECT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                 &startup, &c.process));
     ::CloseHandle(childIn);
     ::CloseHandle(childOut);
+    return c;
+}
 
-    Send(toChild, "100000\t6\t30\tmonthly\n");
-    EXPECT_EQ(ReadLine(fromChild), "599.56\r\n");
-    Send(toChild, "1000\t10\t1\tdaily\r\n");
-    EXPECT_EQ(ReadLine(fromChild), "2.88\r\n");
-    Send(toChild, "1000\tabc\t1\tyearly");
-    ::CloseHandle(toChild); // the end of input answers the unfinished line and ends the batch
-    EXPECT_EQ(ReadLine(fromChild), "\tRate is invalid (enter digital value please).\r\n");
-
-    EXPECT_EQ(::WaitForSingleObject(process.hProcess, kPatienceMs), WAIT_OBJECT_0);
+// The exit status once it has ended by itself, or -1 when the patience is spent.
+long long ExitStatus(const Coprocess& c)
+{
+    if (::WaitForSingleObject(c.process.hProcess, kPatienceMs) != WAIT_OBJECT_0)
+        return -1;
     DWORD status = 0;
-    ::GetExitCodeProcess(process.hProcess, &status);
-    EXPECT_EQ(status, 1u);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    ::CloseHandle(fromChild);
+    ::GetExitCodeProcess(c.process.hProcess, &status);
+    return status;
+}
+
+void Close(Coprocess& c)
+{
+    if (::WaitForSingleObject(c.process.hProcess, 0) != WAIT_OBJECT_0)
+        ::TerminateProcess(c.process.hProcess, 99);
+    ::CloseHandle(c.process.hThread);
+    ::CloseHandle(c.process.hProcess);
+    if (c.toChild != nullptr)
+        ::CloseHandle(c.toChild);
+    ::CloseHandle(c.fromChild);
+}
+
+TEST(BatchConversation, CoprocessOnPipesGetsEachAnswerBeforeTheNextQuestion)
+{
+    Coprocess c = StartBatch();
+    ASSERT_NE(c.process.hProcess, nullptr);
+    Send(c.toChild, "100000\t6\t30\tmonthly\n");
+    EXPECT_EQ(ReadLine(c.fromChild), "599.56\r\n");
+    Send(c.toChild, "1000\t10\t1\tdaily\r\n");
+    EXPECT_EQ(ReadLine(c.fromChild), "2.88\r\n");
+    Send(c.toChild, "1000\tabc\t1\tyearly");
+    ::CloseHandle(c.toChild); // the end of input answers the unfinished line and ends the batch
+    c.toChild = nullptr;
+    EXPECT_EQ(ReadLine(c.fromChild), "\tRate is invalid (enter digital value please).\r\n");
+    EXPECT_EQ(ExitStatus(c), 1);
+    Close(c);
+}
+
+// As Windows' own tools do: a line of Ctrl+Z ends the batch while the pipe
+// is still open, and what follows it is not read.
+TEST(BatchConversation, ALineOfCtrlZEndsTheBatchOnAnOpenPipe)
+{
+    for (const std::string end : {"\x1A\r\n", "\x1A\n"}) {
+        Coprocess c = StartBatch();
+        ASSERT_NE(c.process.hProcess, nullptr);
+        Send(c.toChild, "100000\t6\t30\tmonthly\r\n");
+        EXPECT_EQ(ReadLine(c.fromChild), "599.56\r\n");
+        Send(c.toChild, end + "1000\tabc\t1\tyearly\r\n");
+        EXPECT_EQ(ExitStatus(c), 0) << testing::PrintToString(end);
+        EXPECT_EQ(ReadLine(c.fromChild), "<end>") << testing::PrintToString(end);
+        Close(c);
+    }
 }
 
 } // namespace
