@@ -1,6 +1,7 @@
 #include "tfrm_vermada.h"
 
 #include "accessible_control.h"
+#include "control_ids.h"
 #include "calc/calculate_command.h"
 #include "edit_field.h"
 #include "os/decimal_separator.h"
@@ -23,6 +24,11 @@ constexpr wchar_t kClassName[] = L"TfrmVermada";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 
+using form::ControlKind;
+using form::kControlCount;
+using form::kControls;
+using form::kWindow;
+
 bool IsOption(HWND control)
 {
     wchar_t name[16];
@@ -32,13 +38,13 @@ bool IsOption(HWND control)
     return type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON;
 }
 
-DWORD StyleOf(const ControlLayout& c)
+DWORD StyleOf(const form::Control& c)
 {
     const DWORD child = WS_CHILD | WS_VISIBLE;
     switch (c.kind) {
     case ControlKind::Label:
         // A fixed box wraps its text; an auto-sized one never needs to.
-        return child | SS_NOPREFIX | (c.height > 13 ? SS_LEFT : SS_LEFTNOWORDWRAP);
+        return child | SS_NOPREFIX | (form::WrapsItsText(c) ? SS_LEFT : SS_LEFTNOWORDWRAP);
     case ControlKind::Edit:
         return child | WS_GROUP | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
     case ControlKind::RadioButton:
@@ -78,7 +84,7 @@ LONG RoleOf(ControlKind kind)
 
 HFONT DesignFont(int height)
 {
-    const std::wstring face = WideFromUtf8(kFontFace);
+    const std::wstring face = WideFromUtf8(form::kFontFace);
     return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
@@ -121,7 +127,7 @@ TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClos
     ::SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
 
-    ::SendMessageW(Control("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
+    ::SendMessageW(Control(form::kCheckedOption), BM_SETCHECK, BST_CHECKED, 0);
     KeepCheckedOptionTheTabStop();
     ReadDecimalSeparator();
     ::ShowWindow(hwnd_, SW_SHOW);
@@ -139,14 +145,14 @@ TfrmVermada::~TfrmVermada()
 
 HWND TfrmVermada::Control(std::string_view name) const
 {
-    const std::size_t row = ControlRow(name);
+    const std::size_t row = form::ControlRow(name);
     return row < kControlCount ? controls_[row] : nullptr;
 }
 
 void TfrmVermada::CreateControls(HINSTANCE instance)
 {
     for (std::size_t row = 0; row < kControlCount; ++row) {
-        const ControlLayout& c = kControls[row];
+        const form::Control& c = kControls[row];
         DWORD style = StyleOf(c);
         if (c.kind == ControlKind::RadioButton && (row == 0 || kControls[row - 1].kind != ControlKind::RadioButton))
             style |= WS_GROUP; // the options are one group, from the first
@@ -158,8 +164,8 @@ void TfrmVermada::CreateControls(HINSTANCE instance)
         if (control == nullptr)
             throw std::runtime_error("the control " + std::string(c.name) + ": " + ErrorText(::GetLastError()));
         ::SetWindowLongPtrW(control, GWLP_USERDATA, c.tag); // the option's Tag, read by the command
-        if (const AccessibleTexts* texts = AccessibleTextsOf(c.name))
-            DescribeToScreenReaders(control, {WideFromUtf8(texts->name), WideFromUtf8(texts->description),
+        if (c.kind != ControlKind::Label) // a label is read as its text
+            DescribeToScreenReaders(control, {WideFromUtf8(form::AccessibleName(c)), WideFromUtf8(c.description),
                                               RoleOf(c.kind)});
         if (!c.enabled) {
             ::EnableWindow(control, FALSE);
@@ -172,11 +178,11 @@ void TfrmVermada::CreateControls(HINSTANCE instance)
 
 void TfrmVermada::ApplyDpi(unsigned dpi)
 {
-    dpi_ = dpi != 0 ? dpi : kDesignDpi;
+    dpi_ = dpi != 0 ? dpi : form::kDesignDpi;
     HFONT old = font_;
-    font_ = DesignFont(ScaleForDpi(kFontHeight, dpi_));
+    font_ = DesignFont(ScaleForDpi(form::kFontHeight, dpi_));
     for (std::size_t row = 0; row < kControlCount; ++row) {
-        const ControlLayout& c = kControls[row];
+        const form::Control& c = kControls[row];
         ::SetWindowPos(controls_[row], nullptr, ScaleForDpi(c.left, dpi_), ScaleForDpi(c.top, dpi_),
                        ScaleForDpi(c.width, dpi_), ScaleForDpi(c.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
         ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
@@ -208,7 +214,7 @@ void TfrmVermada::ShowResult(const std::wstring& text)
             return size.cx;
         };
         const int roomWidth = room.right - room.left - 2;
-        for (int height = -ScaleForDpi(kFontHeight, dpi_) - 1; height > 1 && width(chosen) > roomWidth; --height) {
+        for (int height = -ScaleForDpi(form::kFontHeight, dpi_) - 1; height > 1 && width(chosen) > roomWidth; --height) {
             if (smaller != nullptr)
                 ::DeleteObject(smaller);
             smaller = DesignFont(-height);
@@ -285,7 +291,7 @@ void TfrmVermada::OnCommand(int id, int code)
         return;
     if (id == ::GetDlgCtrlID(button))
         btnCalculateClick();
-    else if (const std::size_t row = static_cast<std::size_t>(id - kFirstControlId);
+    else if (const std::size_t row = RowOfControlId(id);
              row < kControlCount && kControls[row].kind == ControlKind::RadioButton)
         KeepCheckedOptionTheTabStop();
 }
