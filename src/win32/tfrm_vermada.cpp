@@ -27,6 +27,9 @@ constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 using form::ControlKind;
 using form::kControlCount;
 using form::kControls;
+using form::kDesignDpi;
+using form::kFontFace;
+using form::kFontHeight;
 using form::kWindow;
 
 bool IsOption(HWND control)
@@ -84,7 +87,7 @@ LONG RoleOf(ControlKind kind)
 
 HFONT DesignFont(int height)
 {
-    const std::wstring face = WideFromUtf8(form::kFontFace);
+    const std::wstring face = WideFromUtf8(kFontFace);
     return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
@@ -178,9 +181,9 @@ void TfrmVermada::CreateControls(HINSTANCE instance)
 
 void TfrmVermada::ApplyDpi(unsigned dpi)
 {
-    dpi_ = dpi != 0 ? dpi : form::kDesignDpi;
+    dpi_ = dpi != 0 ? dpi : kDesignDpi;
     HFONT old = font_;
-    font_ = DesignFont(ScaleForDpi(form::kFontHeight, dpi_));
+    font_ = DesignFont(ScaleForDpi(kFontHeight, dpi_));
     for (std::size_t row = 0; row < kControlCount; ++row) {
         const form::Control& c = kControls[row];
         ::SetWindowPos(controls_[row], nullptr, ScaleForDpi(c.left, dpi_), ScaleForDpi(c.top, dpi_),
@@ -214,7 +217,7 @@ void TfrmVermada::ShowResult(const std::wstring& text)
             return size.cx;
         };
         const int roomWidth = room.right - room.left - 2;
-        for (int height = -ScaleForDpi(form::kFontHeight, dpi_) - 1; height > 1 && width(chosen) > roomWidth; --height) {
+        for (int height = -ScaleForDpi(kFontHeight, dpi_) - 1; height > 1 && width(chosen) > roomWidth; --height) {
             if (smaller != nullptr)
                 ::DeleteObject(smaller);
             smaller = DesignFont(-height);
