@@ -346,10 +346,11 @@ TEST_F(WindowTest, ControlsAreCreatedInTheDesignedOrderSoTabStopsComeInTabOrder)
         // The dialog manager's groups: each field and the button its own,
         // the options one from the first.
         const bool group = (::GetWindowLongW(children[row], GWL_STYLE) & WS_GROUP) != 0;
-        if (c.kind == Kind::Edit || c.kind == Kind::Button)
+        if (c.kind == Kind::Edit || c.kind == Kind::Button) {
             EXPECT_TRUE(group) << c.name;
-        else if (c.kind == Kind::Option)
+        } else if (c.kind == Kind::Option) {
             EXPECT_EQ(group, std::string_view(c.name) == "RadioButton1") << c.name;
+        }
     }
     EXPECT_EQ(lastTabOrder, 14);
 }
