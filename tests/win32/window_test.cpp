@@ -304,7 +304,6 @@ TEST_F(WindowTest, ControlsStandAsDesigned)
         EXPECT_EQ(::GetWindowLongPtrW(control, GWLP_USERDATA), c.tag);
         const LONG style = ::GetWindowLongW(control, GWL_STYLE);
         const std::wstring name = ClassOf(control);
-        switch (c.kind) {
         EXPECT_EQ(Text(c.name), c.caption) << "fields empty at start";
         switch (c.kind) {
         case Kind::Label:
