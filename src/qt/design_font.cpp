@@ -1,6 +1,7 @@
 #include "design_font.h"
 
 #include "embedded_font.h"
+#include "window/form.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -35,7 +36,7 @@ QString DesignFamily()
 QFont DesignFont()
 {
     QFont font(DesignFamily());
-    font.setPixelSize(11);
+    font.setPixelSize(-form::kFontHeight); // the design height, in pixels at 96 DPI
     return font;
 }
 

@@ -3,48 +3,60 @@
 #include "accessibility.h"
 #include "design_font.h"
 #include "enter_key.h"
+#include "form_widgets.h"
 #include "line_edit_field.h"
 #include "os/decimal_separator.h"
 #include "on_screen.h"
 #include "option_keys.h"
 #include "result_field.h"
-#include "ui_tfrm_vermada.h"
 #include "window/calculate_outcome.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <variant>
 
-TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TfrmVermada>())
+TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent)
 {
     vermada::gui::InstallAccessibleInterfaces();
     setFont(vermada::gui::DesignFont()); // before the controls, which inherit it
     {
         const vermada::gui::DesignFontAsDefault designFont;
-        ui_->setupUi(this);
+        widgets_ = vermada::gui::MakeFormWidgets(this);
     }
-    vermada::gui::RenewAccessibleInterface(ui_->edResult); // now read-only
+    auto* button = vermada::gui::FormWidget<QPushButton>(widgets_, "btnCalculate");
+    connect(button, &QPushButton::clicked, this, &TfrmVermada::btnCalculateClick);
+    vermada::gui::RenewAccessibleInterface(field("edResult")); // now read-only
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
-    move(456, 246); // where it was designed to stand, not centred,
+    // Where it was designed to stand, not centred,
+    move(vermada::form::kWindow.left, vermada::form::kWindow.top);
     vermada::gui::KeepWhollyOnScreen(this); // unless the screen is too small for that
     // Auto-sized labels: their text decides their size, from their place.
-    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label != ui_->Label2)
+    for (std::size_t row = 0; row < widgets_.size(); ++row)
+        if (auto* label = qobject_cast<QLabel*>(widgets_[row]);
+            label != nullptr && !vermada::form::WrapsItsText(vermada::form::kControls[row]))
             label->adjustSize();
     // The options in the order they were created: yearly ... daily.
     QList<QAbstractButton*> options;
     for (QRadioButton* option : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         options << option;
     vermada::gui::StepWithArrowKeys(options);
-    vermada::gui::PressWithEnterWhenFocused(ui_->btnCalculate);
+    vermada::gui::PressWithEnterWhenFocused(button);
     readDecimalSeparator();
 }
 
 TfrmVermada::~TfrmVermada() = default;
+
+QLineEdit* TfrmVermada::field(std::string_view name) const
+{
+    return vermada::gui::FormWidget<QLineEdit>(widgets_, name);
+}
 
 void TfrmVermada::setMessageSink(vermada::MessageSink* messages)
 {
@@ -57,12 +69,12 @@ void TfrmVermada::btnCalculateClick()
     const QRadioButton* option = checkedOption();
     const int periodsPerYear = option != nullptr ? option->property("Tag").toInt() : 0;
 
-    vermada::gui::LineEditField principal(ui_->edPrincipal), rate(ui_->edRate), term(ui_->edTerm);
+    vermada::gui::LineEditField principal(field("edPrincipal")), rate(field("edRate")), term(field("edTerm"));
     // The command keeps its own copy of the separator for the run.
     const vermada::window::CalculateOutcome outcome =
         vermada::window::CalculateInWindow({principal, rate, term}, periodsPerYear, *messages_, decimalSeparator_);
     const auto* shown = std::get_if<vermada::window::ShowResult>(&outcome);
-    vermada::gui::ShowWhole(ui_->edResult, shown != nullptr ? QString::fromStdString(shown->text) : QString());
+    vermada::gui::ShowWhole(field("edResult"), shown != nullptr ? QString::fromStdString(shown->text) : QString());
     if (const auto* report = std::get_if<vermada::window::ReportError>(&outcome))
         vermada::gui::ShowErrorReportText(this, report->text);
 }
@@ -107,10 +119,10 @@ void TfrmVermada::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
-    else if (event->type() == QEvent::PaletteChange && !ui_->edResult->text().isEmpty())
+    else if (event->type() == QEvent::PaletteChange && !field("edResult")->text().isEmpty())
         // A theme of other colours.  An empty result gets its colour with
         // its first text, so that none is drawn for at start-up.
-        vermada::gui::KeepGreyedTextLegible(ui_->edResult);
+        vermada::gui::KeepGreyedTextLegible(field("edResult"));
     QWidget::changeEvent(event);
 }
 

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "form_widgets.h"
 #include "message_boxes.h"
 
 #include <QWidget>
 
-#include <memory>
 #include <string>
+#include <string_view>
 
+class QLineEdit;
 class QRadioButton;
-namespace Ui {
-class TfrmVermada;
-}
 
-// The calculator window.  Its controls come from the form by name; the
-// class holds only behaviour.  The generated form stays out of this header,
-// so that its users need not know where the build puts it.
+// The calculator window.  Its controls come from the form
+// (window/form.h); the class holds only behaviour.
 class TfrmVermada : public QWidget {
     Q_OBJECT
 
@@ -33,10 +31,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QLineEdit* field(std::string_view name) const;
     QRadioButton* checkedOption() const;
     void readDecimalSeparator();
 
-    std::unique_ptr<Ui::TfrmVermada> ui_;
+    vermada::gui::FormWidgets widgets_{};
     vermada::gui::ScreenMessageBox screenMessages_{this};
     vermada::MessageSink* messages_ = &screenMessages_;
     std::string decimalSeparator_;

@@ -1,6 +1,7 @@
 #include "tfrm_vermada.h"
 
 #include "accessible_control.h"
+#include "control_ids.h"
 #include "edit_field.h"
 #include "os/decimal_separator.h"
 #include "message_boxes.h"
@@ -25,6 +26,14 @@ constexpr wchar_t kClassName[] = L"TfrmVermada";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 
+using form::ControlKind;
+using form::kControlCount;
+using form::kControls;
+using form::kDesignDpi;
+using form::kFontFace;
+using form::kFontHeight;
+using form::kWindow;
+
 bool IsOption(HWND control)
 {
     wchar_t name[16];
@@ -34,13 +43,13 @@ bool IsOption(HWND control)
     return type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON;
 }
 
-DWORD StyleOf(const ControlLayout& c)
+DWORD StyleOf(const form::Control& c)
 {
     const DWORD child = WS_CHILD | WS_VISIBLE;
     switch (c.kind) {
     case ControlKind::Label:
         // A fixed box wraps its text; an auto-sized one never needs to.
-        return child | SS_NOPREFIX | (c.height > 13 ? SS_LEFT : SS_LEFTNOWORDWRAP);
+        return child | SS_NOPREFIX | (form::WrapsItsText(c) ? SS_LEFT : SS_LEFTNOWORDWRAP);
     case ControlKind::Edit:
         return child | WS_GROUP | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
     case ControlKind::RadioButton:
@@ -123,7 +132,7 @@ TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClos
     ::SetWindowPos(hwnd_, nullptr, place.left, place.top, place.width, place.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
 
-    ::SendMessageW(Control("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
+    ::SendMessageW(Control(form::kCheckedOption), BM_SETCHECK, BST_CHECKED, 0);
     KeepCheckedOptionTheTabStop();
     ReadDecimalSeparator();
     ::ShowWindow(hwnd_, SW_SHOW);
@@ -141,14 +150,14 @@ TfrmVermada::~TfrmVermada()
 
 HWND TfrmVermada::Control(std::string_view name) const
 {
-    const std::size_t row = ControlRow(name);
+    const std::size_t row = form::ControlRow(name);
     return row < kControlCount ? controls_[row] : nullptr;
 }
 
 void TfrmVermada::CreateControls(HINSTANCE instance)
 {
     for (std::size_t row = 0; row < kControlCount; ++row) {
-        const ControlLayout& c = kControls[row];
+        const form::Control& c = kControls[row];
         DWORD style = StyleOf(c);
         if (c.kind == ControlKind::RadioButton && (row == 0 || kControls[row - 1].kind != ControlKind::RadioButton))
             style |= WS_GROUP; // the options are one group, from the first
@@ -160,8 +169,8 @@ void TfrmVermada::CreateControls(HINSTANCE instance)
         if (control == nullptr)
             throw std::runtime_error("the control " + std::string(c.name) + ": " + ErrorText(::GetLastError()));
         ::SetWindowLongPtrW(control, GWLP_USERDATA, c.tag); // the option's Tag, read by the command
-        if (const AccessibleTexts* texts = AccessibleTextsOf(c.name))
-            DescribeToScreenReaders(control, {WideFromUtf8(texts->name), WideFromUtf8(texts->description),
+        if (c.kind != ControlKind::Label) // a label is read as its text
+            DescribeToScreenReaders(control, {WideFromUtf8(form::AccessibleName(c)), WideFromUtf8(c.description),
                                               RoleOf(c.kind)});
         if (!c.enabled) {
             ::EnableWindow(control, FALSE);
@@ -178,7 +187,7 @@ void TfrmVermada::ApplyDpi(unsigned dpi)
     HFONT old = font_;
     font_ = DesignFont(ScaleForDpi(kFontHeight, dpi_));
     for (std::size_t row = 0; row < kControlCount; ++row) {
-        const ControlLayout& c = kControls[row];
+        const form::Control& c = kControls[row];
         ::SetWindowPos(controls_[row], nullptr, ScaleForDpi(c.left, dpi_), ScaleForDpi(c.top, dpi_),
                        ScaleForDpi(c.width, dpi_), ScaleForDpi(c.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
         ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
@@ -284,7 +293,7 @@ void TfrmVermada::OnCommand(int id, int code)
         return;
     if (id == ::GetDlgCtrlID(button))
         btnCalculateClick();
-    else if (const std::size_t row = static_cast<std::size_t>(id - kFirstControlId);
+    else if (const std::size_t row = RowOfControlId(id);
              row < kControlCount && kControls[row].kind == ControlKind::RadioButton)
         KeepCheckedOptionTheTabStop();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The calculator window.  Its controls come from the layout table
-// (window_layout.h); the class holds only behaviour.
+// The calculator window.  Its controls come from the form
+// (window/form.h); the class holds only behaviour.
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "application_window.h"
-#include "window_layout.h"
+#include "window/form.h"
 
 namespace vermada::win32 {
 
@@ -54,10 +54,10 @@ private:
 
     ApplicationWindow application_;
     HWND hwnd_ = nullptr;
-    std::array<HWND, kControlCount> controls_{};
+    std::array<HWND, form::kControlCount> controls_{};
     std::wstring title_;
     bool quitOnClose_;
-    unsigned dpi_ = kDesignDpi;
+    unsigned dpi_ = form::kDesignDpi;
     HFONT font_ = nullptr;
     HFONT resultFont_ = nullptr; // a smaller one for a result too wide for its field
     HWND focusWhenInactive_ = nullptr;

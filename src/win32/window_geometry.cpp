@@ -1,6 +1,6 @@
 #include "window_geometry.h"
 
-#include "window_layout.h"
+#include "window/form.h"
 
 #include <cstdint>
 
@@ -9,8 +9,8 @@ namespace vermada::win32 {
 int ScaleForDpi(int value, unsigned dpi)
 {
     const std::int64_t product = std::int64_t{value} * dpi;
-    const std::int64_t half = kDesignDpi / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / kDesignDpi : (product - half) / kDesignDpi);
+    const std::int64_t half = form::kDesignDpi / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / form::kDesignDpi : (product - half) / form::kDesignDpi);
 }
 
 PixelRect PlaceFrameWithin(const PixelRect& frame, const PixelRect& workArea)

@@ -1,7 +1,6 @@
 // The real window, driven through Qt Test on the offscreen platform.
 
 #include "application.h"
-#include "calc/periods.h"
 #include "contrast.h"
 #include "os/decimal_separator.h"
 #include "on_screen.h"
@@ -154,35 +153,41 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->backgroundRole(), QPalette::Button);
 
-        // Creation order, kinds, places and captions.
+        // Creation order, kinds, places, captions, enable states and what
+        // screen readers are told.
         struct Control {
             const char* name;
             const char* kind;
             QRect geometry; // an empty size: auto-sized, only the place binds
             const char* caption;
+            bool enabled;
+            const char* accessibleName;
+            const char* accessibleDescription;
         };
-        QList<Control> expected = {
-            {"Label1", "QLabel", {48, 22, 0, 0}, "Principal"},
-            {"Label2", "QLabel", {16, 53, 81, 33}, "Nominal Annual Interest Rate"},
-            {"Label3", "QLabel", {29, 104, 0, 0}, "Term of Loan"},
-            {"Label4", "QLabel", {185, 63, 0, 0}, "%"},
-            {"Label5", "QLabel", {176, 104, 0, 0}, "years"},
-            {"Label7", "QLabel", {37, 349, 0, 0}, "Instalment"},
-            {"Label6", "QLabel", {86, 136, 0, 0}, "Instalment Period"},
-            {"edPrincipal", "QLineEdit", {104, 18, 105, 21}, ""},
-            {"edRate", "QLineEdit", {104, 59, 73, 21}, ""},
-            {"edTerm", "QLineEdit", {104, 100, 57, 21}, ""},
-            {"edResult", "QLineEdit", {101, 345, 121, 21}, ""},
+        const QList<Control> expected = {
+            {"Label1", "QLabel", {48, 22, 0, 0}, "Principal", true, "", ""},
+            {"Label2", "QLabel", {16, 53, 81, 33}, "Nominal Annual Interest Rate", true, "", ""},
+            {"Label3", "QLabel", {29, 104, 0, 0}, "Term of Loan", true, "", ""},
+            {"Label4", "QLabel", {185, 63, 0, 0}, "%", true, "", ""},
+            {"Label5", "QLabel", {176, 104, 0, 0}, "years", true, "", ""},
+            {"Label7", "QLabel", {37, 349, 0, 0}, "Instalment", true, "", ""},
+            {"Label6", "QLabel", {86, 136, 0, 0}, "Instalment Period", true, "", ""},
+            {"edPrincipal", "QLineEdit", {104, 18, 105, 21}, "", true, "Principal", ""},
+            {"edRate", "QLineEdit", {104, 59, 73, 21}, "", true, "Nominal Annual Interest Rate", "in %"},
+            {"edTerm", "QLineEdit", {104, 100, 57, 21}, "", true, "Term of Loan", "in years"},
+            {"edResult", "QLineEdit", {101, 345, 121, 21}, "", false, "Instalment", ""},
+            {"RadioButton1", "QRadioButton", {24, 168, 90, 17}, "yearly", true, "yearly", "Instalment Period"},
+            {"RadioButton2", "QRadioButton", {24, 194, 90, 17}, "six monthly", true, "six monthly", "Instalment Period"},
+            {"RadioButton3", "QRadioButton", {24, 220, 90, 17}, "four monthly", true, "four monthly", "Instalment Period"},
+            {"RadioButton4", "QRadioButton", {24, 245, 90, 17}, "quarterly", true, "quarterly", "Instalment Period"},
+            {"RadioButton5", "QRadioButton", {24, 269, 90, 17}, "bimonthly", true, "bimonthly", "Instalment Period"},
+            {"RadioButton6", "QRadioButton", {136, 168, 90, 17}, "monthly", true, "monthly", "Instalment Period"},
+            {"RadioButton7", "QRadioButton", {136, 195, 90, 17}, "twice monthly", true, "twice monthly", "Instalment Period"},
+            {"RadioButton8", "QRadioButton", {136, 220, 90, 17}, "fortnightly", true, "fortnightly", "Instalment Period"},
+            {"RadioButton9", "QRadioButton", {136, 246, 90, 17}, "weekly", true, "weekly", "Instalment Period"},
+            {"RadioButton10", "QRadioButton", {136, 270, 90, 17}, "daily", true, "daily", "Instalment Period"},
+            {"btnCalculate", "QPushButton", {73, 304, 105, 25}, "Calculate Instalment", true, "Calculate Instalment", ""},
         };
-        const QPoint optionPlaces[] = {{24, 168}, {24, 194}, {24, 220}, {24, 245}, {24, 269},
-                                       {136, 168}, {136, 195}, {136, 220}, {136, 246}, {136, 270}};
-        QList<QByteArray> optionNames;
-        for (int i = 0; i < 10; ++i) {
-            optionNames << "RadioButton" + QByteArray::number(i + 1);
-            expected.push_back({optionNames.back().constData(), "QRadioButton", {optionPlaces[i], QSize(90, 17)},
-                                vermada::kPeriods[i].caption.data()});
-        }
-        expected.push_back({"btnCalculate", "QPushButton", {73, 304, 105, 25}, "Calculate Instalment"});
 
         QList<QWidget*> children;
         for (QObject* o : window->children())
@@ -206,12 +211,35 @@ private slots:
             else
                 caption = qobject_cast<QLineEdit*>(got)->text();
             QCOMPARE(caption, QString::fromLatin1(want.caption));
+            QCOMPARE(got->isEnabled(), want.enabled);
+            QCOMPARE(got->accessibleName(), QString::fromLatin1(want.accessibleName));
+            QCOMPARE(got->accessibleDescription(), QString::fromLatin1(want.accessibleDescription));
         }
 
+        // The tab order, disabled edResult and every option included: Tab
+        // itself visits only the checked option of the group.
+        const QStringList tabOrder = {"edPrincipal", "edRate", "edTerm", "edResult", "RadioButton1",
+                                      "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+                                      "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
+                                      "RadioButton10", "btnCalculate"};
+        auto nextStop = [this](QWidget* from) {
+            do
+                from = from->nextInFocusChain();
+            while (from == window.get() || !(from->focusPolicy() & Qt::TabFocus));
+            return from;
+        };
+        QWidget* stop = edit("edPrincipal");
+        for (const QString& name : tabOrder) {
+            QCOMPARE(stop->objectName(), name);
+            stop = nextStop(stop);
+        }
+        QCOMPARE(stop->objectName(), tabOrder.front());
+
         // The options: one group, tags from the period table, yearly checked.
+        const int tags[] = {1, 2, 3, 4, 6, 12, 24, 26, 52, 365};
         for (int i = 0; i < 10; ++i) {
-            auto* option = control<QRadioButton>(optionNames[i].constData());
-            QCOMPARE(option->property("Tag").toInt(), vermada::kPeriods[i].perYear);
+            auto* option = control<QRadioButton>(("RadioButton" + QByteArray::number(i + 1)).constData());
+            QCOMPARE(option->property("Tag").toInt(), tags[i]);
             QCOMPARE(option->isChecked(), i == 0);
             QVERIFY(option->autoExclusive());
             QCOMPARE(option->parentWidget(), window.get());

@@ -7,7 +7,7 @@
 //                                   EXE, its full Windows path
 
 #include "os/wide_text.h"
-#include "win32/window_layout.h"
+#include "win32/control_ids.h"
 
 #include <windows.h>
 #include <oleacc.h>
@@ -41,7 +41,10 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return static_cast<LRESULT>(result);
 }
 
-HWND Item(HWND window, std::string_view name) { return ::GetDlgItem(window, ControlId(ControlRow(name))); }
+HWND Item(HWND window, std::string_view name)
+{
+    return ::GetDlgItem(window, ControlId(vermada::form::ControlRow(name)));
+}
 
 std::wstring TextOf(HWND window)
 {
@@ -112,7 +115,7 @@ int main(int argc, char** argv)
         }
         ::WaitForInputIdle(process.hProcess, 30000);
     }
-    const std::wstring caption = WideFromUtf8(kWindow.caption);
+    const std::wstring caption = L"Zorvan Loan Repayment Calculator";
     HWND window = nullptr;
     for (int tries = 0; tries < 300 && window == nullptr; ++tries) {
         HWND found = ::FindWindowW(nullptr, caption.c_str());

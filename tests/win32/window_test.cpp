@@ -8,7 +8,6 @@
 #include "win32/tfrm_vermada.h"
 #include "os/wide_text.h"
 #include "win32/window_geometry.h"
-#include "win32/window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +18,58 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vermada::win32 {
 namespace {
 
 std::wstring W(std::string_view utf8) { return WideFromUtf8(utf8); }
+
+enum class Kind { Label, Edit, Option, Button };
+
+// The form as designed, written out here: the controls in creation order
+// (the order screen readers read them in), with their places and sizes at
+// 96 DPI, captions, tags, tab order and enable states.
+struct Designed {
+    const char* name;
+    Kind kind;
+    int left, top, width, height;
+    const wchar_t* caption;
+    LONG_PTR tag;
+    int tabOrder; // -1: none
+    bool enabled;
+};
+
+// clang-format off
+const Designed kDesigned[] = {
+    {"Label1",        Kind::Label,   48,  22,  40, 13, L"Principal",                      0, -1, true },
+    {"edPrincipal",   Kind::Edit,   104,  18, 105, 21, L"",                               0,  0, true },
+    {"Label2",        Kind::Label,   16,  53,  81, 33, L"Nominal Annual Interest Rate",   0, -1, true },
+    {"edRate",        Kind::Edit,   104,  59,  73, 21, L"",                               0,  1, true },
+    {"Label4",        Kind::Label,  185,  63,   8, 13, L"%",                              0, -1, true },
+    {"Label3",        Kind::Label,   29, 104,  63, 13, L"Term of Loan",                   0, -1, true },
+    {"edTerm",        Kind::Edit,   104, 100,  57, 21, L"",                               0,  2, true },
+    {"Label5",        Kind::Label,  176, 104,  25, 13, L"years",                          0, -1, true },
+    {"Label7",        Kind::Label,   37, 349,  48, 13, L"Instalment",                     0, -1, true },
+    {"edResult",      Kind::Edit,   101, 345, 121, 21, L"",                               0,  3, false},
+    {"Label6",        Kind::Label,   86, 136,  81, 13, L"Instalment Period",              0, -1, true },
+    {"RadioButton1",  Kind::Option,  24, 168,  90, 17, L"yearly",                         1,  4, true },
+    {"RadioButton2",  Kind::Option,  24, 194,  90, 17, L"six monthly",                    2,  5, true },
+    {"RadioButton3",  Kind::Option,  24, 220,  90, 17, L"four monthly",                   3,  6, true },
+    {"RadioButton4",  Kind::Option,  24, 245,  90, 17, L"quarterly",                      4,  7, true },
+    {"RadioButton5",  Kind::Option,  24, 269,  90, 17, L"bimonthly",                      6,  8, true },
+    {"RadioButton6",  Kind::Option, 136, 168,  90, 17, L"monthly",                       12,  9, true },
+    {"RadioButton7",  Kind::Option, 136, 195,  90, 17, L"twice monthly",                 24, 10, true },
+    {"RadioButton8",  Kind::Option, 136, 220,  90, 17, L"fortnightly",                   26, 11, true },
+    {"RadioButton9",  Kind::Option, 136, 246,  90, 17, L"weekly",                        52, 12, true },
+    {"RadioButton10", Kind::Option, 136, 270,  90, 17, L"daily",                        365, 13, true },
+    {"btnCalculate",  Kind::Button,  73, 304, 105, 25, L"Calculate Instalment",           0, 14, true },
+};
+// clang-format on
 
 std::wstring TextOf(HWND window)
 {
@@ -186,7 +229,7 @@ protected:
     std::string Focus() const
     {
         const HWND focus = ::GetFocus();
-        for (const ControlLayout& c : kControls)
+        for (const Designed& c : kDesigned)
             if (Control(c.name) == focus)
                 return std::string(c.name);
         return focus == nullptr ? "(none)" : "(other)";
@@ -244,10 +287,10 @@ protected:
     std::unique_ptr<TfrmVermada> window_;
 };
 
-TEST_F(WindowTest, ControlsStandAsTheLayoutTableSays)
+TEST_F(WindowTest, ControlsStandAsDesigned)
 {
     ASSERT_EQ(window_->Dpi(), 96u) << "the layout is checked at the design DPI";
-    for (const ControlLayout& c : kControls) {
+    for (const Designed& c : kDesigned) {
         SCOPED_TRACE(std::string(c.name));
         HWND control = Control(c.name);
         ASSERT_NE(control, nullptr);
@@ -258,46 +301,54 @@ TEST_F(WindowTest, ControlsStandAsTheLayoutTableSays)
         EXPECT_EQ(r.bottom - r.top, c.height);
         EXPECT_EQ(::IsWindowEnabled(control) != FALSE, c.enabled);
         EXPECT_TRUE(::IsWindowVisible(control));
+        EXPECT_EQ(::GetWindowLongPtrW(control, GWLP_USERDATA), c.tag);
         const LONG style = ::GetWindowLongW(control, GWL_STYLE);
         const std::wstring name = ClassOf(control);
+        EXPECT_EQ(Text(c.name), c.caption) << "fields empty at start";
         switch (c.kind) {
-        case ControlKind::Label:
+        case Kind::Label:
             EXPECT_EQ(::lstrcmpiW(name.c_str(), L"Static"), 0);
-            EXPECT_EQ(Text(c.name), W(c.caption));
+            // Label2's fixed box wraps its text; the others never need to.
+            EXPECT_EQ(style & SS_TYPEMASK, std::string_view(c.name) == "Label2" ? SS_LEFT : SS_LEFTNOWORDWRAP);
             break;
-        case ControlKind::Edit:
+        case Kind::Edit:
             EXPECT_EQ(::lstrcmpiW(name.c_str(), L"Edit"), 0);
             EXPECT_EQ(style & ES_MULTILINE, 0);
-            EXPECT_EQ(Text(c.name), L"") << "empty at start";
             break;
-        case ControlKind::RadioButton:
+        case Kind::Option:
             EXPECT_EQ(::lstrcmpiW(name.c_str(), L"Button"), 0);
             EXPECT_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON);
-            EXPECT_EQ(Text(c.name), W(c.caption));
-            EXPECT_EQ(::GetWindowLongPtrW(control, GWLP_USERDATA), c.tag);
             break;
-        case ControlKind::PushButton:
+        case Kind::Button:
             EXPECT_EQ(::lstrcmpiW(name.c_str(), L"Button"), 0);
             EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON) << "not a default button";
-            EXPECT_EQ(Text(c.name), W(c.caption));
             break;
         }
     }
 }
 
-TEST_F(WindowTest, ControlsAreCreatedInTableOrderSoTabStopsComeInTabOrder)
+TEST_F(WindowTest, ControlsAreCreatedInTheDesignedOrderSoTabStopsComeInTabOrder)
 {
     std::vector<HWND> children;
     for (HWND child = ::GetWindow(window_->Handle(), GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT))
         children.push_back(child);
-    ASSERT_EQ(children.size(), kControlCount);
+    ASSERT_EQ(children.size(), std::size(kDesigned));
     int lastTabOrder = -1;
-    for (std::size_t row = 0; row < kControlCount; ++row) {
-        EXPECT_EQ(children[row], Control(kControls[row].name)) << kControls[row].name;
-        if (kControls[row].tabOrder >= 0) {
-            EXPECT_EQ(kControls[row].tabOrder, lastTabOrder + 1) << kControls[row].name;
-            lastTabOrder = kControls[row].tabOrder;
+    for (std::size_t row = 0; row < children.size(); ++row) {
+        const Designed& c = kDesigned[row];
+        EXPECT_EQ(children[row], Control(c.name)) << c.name;
+        if (c.tabOrder >= 0) {
+            EXPECT_EQ(c.tabOrder, lastTabOrder + 1) << c.name;
+            lastTabOrder = c.tabOrder;
+        }
+        // The dialog manager's groups: each field and the button its own,
+        // the options one from the first.
+        const bool group = (::GetWindowLongW(children[row], GWL_STYLE) & WS_GROUP) != 0;
+        if (c.kind == Kind::Edit || c.kind == Kind::Button) {
+            EXPECT_TRUE(group) << c.name;
+        } else if (c.kind == Kind::Option) {
+            EXPECT_EQ(group, std::string_view(c.name) == "RadioButton1") << c.name;
         }
     }
     EXPECT_EQ(lastTabOrder, 14);
@@ -334,7 +385,7 @@ TEST_F(WindowTest, IsAToolWindowWithOnlyACloseBoxAtTheDesignedPlace)
 
 TEST_F(WindowTest, UsesTheDesignFontAtTheDesignDpi)
 {
-    for (const ControlLayout& c : kControls) {
+    for (const Designed& c : kDesigned) {
         HFONT font = reinterpret_cast<HFONT>(::SendMessageW(Control(c.name), WM_GETFONT, 0, 0));
         ASSERT_NE(font, nullptr) << c.name;
         LOGFONTW logical{};
@@ -347,9 +398,9 @@ TEST_F(WindowTest, UsesTheDesignFontAtTheDesignDpi)
 TEST_F(WindowTest, StartsEmptyWithYearlyAndTheFocusInPrincipal)
 {
     EXPECT_EQ(Focus(), "edPrincipal");
-    for (const ControlLayout& c : kControls) {
-        if (c.kind == ControlKind::RadioButton) {
-            EXPECT_EQ(Checked(c.name), c.name == "RadioButton1") << c.name;
+    for (const Designed& c : kDesigned) {
+        if (c.kind == Kind::Option) {
+            EXPECT_EQ(Checked(c.name), std::string_view(c.name) == "RadioButton1") << c.name;
         }
     }
     EXPECT_FALSE(::IsWindowEnabled(Control("edResult"))) << "disabled, not only read-only";
@@ -698,7 +749,7 @@ TEST_F(WindowTest, ADpiChangeScalesTheWindowTheControlsAndTheFont)
         ::OffsetRect(&frame, 100 - frame.left, 50 - frame.top);
         ::SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
         EXPECT_EQ(window_->Dpi(), dpi);
-        for (const ControlLayout& c : kControls) {
+        for (const Designed& c : kDesigned) {
             const RECT r = Place(c.name);
             EXPECT_EQ(r.left, ScaleForDpi(c.left, dpi)) << c.name;
             EXPECT_EQ(r.top, ScaleForDpi(c.top, dpi)) << c.name;
