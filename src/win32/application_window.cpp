@@ -1,6 +1,6 @@
 #include "application_window.h"
 
-#include "wide_text.h"
+#include "os/wide_text.h"
 #include "window_class.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "edit_field.h"
 
-#include "wide_text.h"
+#include "os/wide_text.h"
 
 namespace vermada::win32 {
 

@@ -1,7 +1,7 @@
 #include "message_boxes.h"
 
 #include "calc/errors.h"
-#include "wide_text.h"
+#include "os/wide_text.h"
 
 namespace vermada::win32 {
 namespace {

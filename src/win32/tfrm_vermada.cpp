@@ -6,7 +6,7 @@
 #include "os/decimal_separator.h"
 #include "message_boxes.h"
 #include "result_field.h"
-#include "wide_text.h"
+#include "os/wide_text.h"
 #include "window_class.h"
 #include "window_geometry.h"
 

@@ -1,6 +1,6 @@
 #include "window_class.h"
 
-#include "wide_text.h"
+#include "os/wide_text.h"
 
 #include <stdexcept>
 
