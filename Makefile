@@ -9,6 +9,11 @@ ARM64_DIR ?= build-arm64
 WINDOWS_DIR ?= build-windows
 CHECK_DIR ?= build-check
 FUZZ_SECONDS ?= 60
+# Tests run side by side, one a core; those that share a window's focus,
+# Wine's registry or a build tree say so themselves (RUN_SERIAL,
+# RESOURCE_LOCK).  The scripts below take the same number.
+JOBS ?= $(shell nproc)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
 CMAKE_FLAGS ?=
 # Warnings are errors where the project checks itself (make test, in a
 # folder of its own), never in a user's build: a newer compiler's new
@@ -67,11 +72,11 @@ test: test-plain test-sanitize test-builds test-arm64 test-windows
 # a `make run` after `make test` has nothing to build.
 test-plain: deps $(WERROR_DIR)/build.ninja
 	cmake --build $(WERROR_DIR)
-	ctest --test-dir $(WERROR_DIR) --output-on-failure
+	ctest --test-dir $(WERROR_DIR) --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory window
 
 test-sanitize: build-sanitize
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(JOBS)
 
 # The cheap part of check-builds: g++ Release without -Werror, fresh; and
 # the .deb as `make package` builds it.

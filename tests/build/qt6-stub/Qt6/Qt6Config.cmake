@@ -1,0 +1,28 @@
+# A stand-in for Qt 6 for Windows, for configuring only: Debian has no Qt
+# for MinGW.  Nothing made with it links.  The components are its siblings.
+set(Qt6_VERSION 6.4.2)
+foreach(component IN LISTS Qt6_FIND_COMPONENTS)
+    set(config ${CMAKE_CURRENT_LIST_DIR}/../Qt6${component}/Qt6${component}Config.cmake)
+    if(EXISTS ${config})
+        include(${config})
+        set(Qt6_${component}_FOUND TRUE)
+    else()
+        set(Qt6_${component}_FOUND FALSE)
+        if(Qt6_FIND_REQUIRED_${component})
+            set(Qt6_FOUND FALSE)
+            set(Qt6_NOT_FOUND_MESSAGE "the stub has no ${component}")
+        endif()
+    endif()
+endforeach()
+
+# The commands the project calls, as plain CMake.
+macro(qt_standard_project_setup)
+endmacro()
+function(qt_add_library)
+    add_library(${ARGV})
+endfunction()
+function(qt_add_executable)
+    add_executable(${ARGV})
+endfunction()
+function(qt_add_resources)
+endfunction()
