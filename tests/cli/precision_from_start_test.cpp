@@ -4,6 +4,7 @@
 // vermada-calc, started at the unit's own precision, answers.
 
 #include "batch.h"
+#include "calc/power_of_ten.h"
 #include "calc_command.h"
 #include "generated_loans.h"
 #include "run_process.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -50,6 +52,41 @@ std::string LfOnly(const std::string& text)
 {
     int lone = 0;
     return LfFromCrlf(text, lone);
+}
+
+__extension__ typedef unsigned __int128 U128;
+
+// 5^k rounded to 64 bits, ties to even, with its top bit set: the
+// significand of 10^k.
+std::uint64_t SignificandOfPowerOfTen(int k)
+{
+    U128 five = 1;
+    for (int i = 0; i < k; ++i)
+        five *= 5;
+    int length = 0;
+    for (U128 t = five; t != 0; t >>= 1)
+        ++length;
+    if (length <= 64)
+        return static_cast<std::uint64_t>(five << (64 - length));
+    const int low = length - 64;
+    auto top = static_cast<std::uint64_t>(five >> low);
+    const U128 rest = five & ((U128{1} << low) - 1);
+    const U128 half = U128{1} << (low - 1);
+    if (rest > half || (rest == half && (top & 1) != 0))
+        ++top;
+    return top == 0 ? std::uint64_t{1} << 63 : top; // 2^64: one binade up
+}
+
+// The tables are built here, before main and on first need, with the unit
+// at 24 bits.
+TEST(PrecisionFromStart, PowersOfTenAreTheUnitsOwn)
+{
+    ASSERT_EQ(X87ControlWord() & 0x0300, PrecisionField(24)) << "the unit was not left at 24 bits";
+    for (int k = 0; k <= 55; ++k) { // 5^55 < 2^128
+        const auto power = vermada::PowerOfTen(static_cast<std::uint64_t>(k));
+        ASSERT_TRUE(power) << k;
+        EXPECT_EQ(power->Significand(), SignificandOfPowerOfTen(k)) << "10^" << k;
+    }
 }
 
 TEST(PrecisionFromStart, BatchAnswersAsTheProgramDoes)
