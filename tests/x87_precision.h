@@ -50,8 +50,10 @@ public:
     UnitLeftAtPrecision(const UnitLeftAtPrecision&) = delete;
     UnitLeftAtPrecision& operator=(const UnitLeftAtPrecision&) = delete;
 
+#if defined(__i386__) || defined(__x86_64__)
 private:
-    std::uint16_t saved_ = 0;
+    std::uint16_t saved_;
+#endif
 };
 
 // The precisions a caller may leave the unit at, the unit's own last.

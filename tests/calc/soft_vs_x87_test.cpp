@@ -454,10 +454,11 @@ TEST_F(SoftVsX87, LogarithmAndPowerOfTwoWithinOnePlace)
     EXPECT_LE(worstLog, 1);
     EXPECT_LE(worstExp, 1);
     // The unit's results are within a place, not always the nearest, so the
-    // model lands a place off on some of these seeded arguments: this many
-    // today.  A model that kept fewer bits would be off on more.
-    EXPECT_LE(differentLog, 25790);
-    EXPECT_LE(differentExp, 29286);
+    // model lands a place off on some of these seeded arguments: 25790 and
+    // 29286 with glibc, whose exp2 draws them; another C library's may move
+    // a few.  A model that kept fewer bits would be off on more.
+    EXPECT_LE(differentLog, 25800);
+    EXPECT_LE(differentExp, 29300);
 }
 
 } // namespace
