@@ -455,8 +455,9 @@ TEST_F(SoftVsX87, LogarithmAndPowerOfTwoWithinOnePlace)
     EXPECT_LE(worstExp, 1);
     // The unit's results are within a place, not always the nearest, so the
     // model lands a place off on some of these seeded arguments: 25790 and
-    // 29286 with glibc, whose exp2 draws them; another C library's may move
-    // a few.  A model that kept fewer bits would be off on more.
+    // 29286 with glibc, 25794 and 29283 with MinGW's C library, whose exp2
+    // draws them a little differently.  A model that kept fewer bits would
+    // be off on more.
     EXPECT_LE(differentLog, 25800);
     EXPECT_LE(differentExp, 29300);
 }
