@@ -61,9 +61,9 @@ std::string FormatInstalment(std::int64_t cents)
     const bool negative = cents < 0;
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    // The extended quotient of a 64-bit count by 100 never rounds across a
-    // whole number, so Floor gives the exact integer quotient.
-    const std::int64_t whole = Floor(Extended(magnitude) / 100).value_or(0);
+    // In integers: callers may run it outside the FPU guard, where an
+    // extended quotient would round at whatever precision the unit was left.
+    const std::uint64_t whole = magnitude / 100;
     const auto rem = static_cast<unsigned>(magnitude % 100);
 
     char digits[24]; // an int64 has at most 19

@@ -24,7 +24,8 @@ std::optional<InstalmentBasis> BasisOfInstalment(double rate, double term, int p
 std::optional<std::int64_t> CalculateInstalment(std::int64_t principal, double rate, double term,
                                                 int periodsPerYear);
 
-// Whole units, ".", two digits; a negative amount gets a leading "-".
+// Whole units, ".", two digits; a negative amount gets a leading "-".  The
+// same text whatever mode the caller left the x87 unit in.
 std::string FormatInstalment(std::int64_t cents);
 
 } // namespace vermada

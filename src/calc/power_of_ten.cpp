@@ -8,8 +8,11 @@ namespace {
 
 constexpr std::uint64_t kExactLimit = 27; // 5^27 < 2^64: 10^27 is exact
 
+// The tables are built before main and on first need, where the unit may
+// be at whatever precision a library left it: each builds under the guard.
 std::array<Extended, kExactLimit + 1> MakeExactPowers()
 {
+    const FpuModeGuard fpu;
     std::array<Extended, kExactLimit + 1> p{};
     p[0] = 1;
     for (std::size_t k = 1; k < p.size(); ++k)
@@ -87,6 +90,7 @@ private:
 const std::vector<Extended>& LargePowers()
 {
     static const std::vector<Extended> table = [] {
+        const FpuModeGuard fpu;
         std::vector<Extended> t(kMaxPowerOfTen + 1);
         Natural five;
         for (std::uint64_t k = 0; k <= kMaxPowerOfTen; ++k) {

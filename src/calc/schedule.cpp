@@ -1,6 +1,5 @@
 #include "schedule.h"
 
-#include "calc/extended.h"
 #include "calc/instalment.h"
 
 #include <algorithm>
@@ -30,13 +29,8 @@ std::string Number(std::int64_t n)
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
 }
 
-// An amount as the result is written: the engine's text, which needs the
-// unit in its own mode whatever the caller left it in.
-std::string Amount(std::int64_t cents)
-{
-    const FpuModeGuard fpu;
-    return FormatInstalment(cents);
-}
+// An amount as the result is written.
+std::string Amount(std::int64_t cents) { return FormatInstalment(cents); }
 
 ScheduleCells RowCells(const ScheduleRow& row)
 {

@@ -253,6 +253,12 @@ bool TfrmVermada::PreTranslateMessage(MSG& msg)
         return false;
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB)
         KeepCheckedOptionTheTabStop();
+    // With no other option to step to, the dialog manager's arrow step
+    // clicks the focused option itself: a second check beside a disabled one.
+    if (msg.message == WM_KEYDOWN && IsOption(msg.hwnd) &&
+        (msg.wParam == VK_UP || msg.wParam == VK_DOWN || msg.wParam == VK_LEFT || msg.wParam == VK_RIGHT) &&
+        ::GetNextDlgGroupItem(hwnd_, msg.hwnd, msg.wParam == VK_UP || msg.wParam == VK_LEFT) == msg.hwnd)
+        return true;
     return ::IsDialogMessageW(hwnd_, &msg) != FALSE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/errors.h"
 #include "recording_entry.h"
+#include "x87_precision.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,38 @@ TEST(CalculateCommand, RunsUnderItsFpuGuard)
     EXPECT_EQ(after, doublePrecisionTowardZero);
 }
 #endif
+
+// Whatever precision the caller left the unit at, the run gives the
+// figures of the unit's own, and leaves the caller's mode as it was.
+TEST(CalculateCommand, SameFiguresWhateverPrecisionTheCallerLeft)
+{
+    const struct {
+        const char *principal, *rate, *term;
+        int m;
+        const char* result;
+    } cases[] = {
+        {"245614", "7", "1", 1, "262806.99"},     {"1000", "12", "1", 1, "1120.00"},
+        {"100000", "6", "30", 12, "599.56"},      {"1000", "10", "1", 365, "2.88"},
+        {"300", "0.5", "0.5", 2, "300.76"},       {"1000", "12", "1.5", 1, "767.62"},
+        {"2147483647", "10", "1", 1, "2362232011.71"},
+        {"9000000000000000", "10", "1", 1, "9900000000000000.05"},
+        {"123456789012", "3.75", "25", 26, "292803743.65"},
+        {"1e16", "1e-5", "1", 1, "10000001000002889.58"},
+        {"-1000", "12", "1", 1, "-1119.99"},
+    };
+    for (const int bits : testing_support::kCallerPrecisions) {
+        const testing_support::UnitLeftAtPrecision unit(bits);
+#if defined(__i386__) || defined(__x86_64__)
+        const std::uint16_t callers = testing_support::X87ControlWord();
+#endif
+        for (const auto& c : cases)
+            EXPECT_EQ(Calculate(c.principal, c.rate, c.term, c.m).result, c.result)
+                << c.principal << ' ' << c.rate << ' ' << c.term << ' ' << c.m << " at " << bits << " bits";
+#if defined(__i386__) || defined(__x86_64__)
+        EXPECT_EQ(testing_support::X87ControlWord(), callers);
+#endif
+    }
+}
 
 // A message box that changes the caller's separator while it is shown, as
 // a locale change during its modal loop does.

@@ -1,6 +1,7 @@
 #include "calc/instalment.h"
 
 #include "calc/extended.h"
+#include "x87_precision.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,8 @@ TEST(BasisOfInstalment, RateAndCountAsTheInstalmentStoresThem)
     EXPECT_TRUE(BasisOfInstalment(1e-320, 1, 365)); // underflow is no fault
 }
 
+// The same text whatever precision the caller left the x87 unit at: the
+// text is formed outside the FPU guard.
 TEST(FormatInstalment, Table)
 {
     const std::pair<std::int64_t, std::string> cases[] = {
@@ -103,9 +106,17 @@ TEST(FormatInstalment, Table)
         {-5, "-0.05"},
         {-112000, "-1120.00"},
         {std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08"},
+        // quotients by 100 that round up to the next whole unit at 24 and
+        // at 53 bits
+        {26214499, "262144.99"},
+        {-26214499, "-262144.99"},
+        {112589990684262499, "1125899906842624.99"}, // 2^50 units
     };
-    for (const auto& [cents, text] : cases)
-        EXPECT_EQ(FormatInstalment(cents), text) << cents;
+    for (const int bits : testing_support::kCallerPrecisions) {
+        const testing_support::UnitLeftAtPrecision unit(bits);
+        for (const auto& [cents, text] : cases)
+            EXPECT_EQ(FormatInstalment(cents), text) << cents << " at " << bits << "-bit precision";
+    }
 }
 
 } // namespace

@@ -307,6 +307,10 @@ TEST_F(SoftVsX87, BoundsAndShortcutsAtTheirEdges)
         // the logarithm of a negative number is invalid
         {"1 × log2(-2)", log2Times({0xC000, top}, one), defaultNaN},
         {"1 × log2(-2^-16445)", log2Times({0x8000, 1}, one), defaultNaN},
+        // a logarithm that lies close to a rounding boundary: a series that
+        // keeps fewer bits (15 atanh terms, about 81) rounds it the other way
+        {"ln 2 × log2(1.41331…)", log2Times({0x3FFF, 0xB4E7AAE1E013A1A3}, {0x3FFE, 0xB17217F7D1CF79AC}),
+         {0x3FFD, 0xB11F3E782E4495D0}},
         // 2^f − 1 is defined up to |f| = 1 inclusive
         {"2^1 - 1", pow2m1(one), one},
         {"2^-1 - 1", pow2m1(minusOne), {0xBFFE, top}},
@@ -449,6 +453,13 @@ TEST_F(SoftVsX87, LogarithmAndPowerOfTwoWithinOnePlace)
               << static_cast<long>(worstExp) << " ulp)\n";
     EXPECT_LE(worstLog, 1);
     EXPECT_LE(worstExp, 1);
+    // The unit's results are within a place, not always the nearest, so the
+    // model lands a place off on some of these seeded arguments: 25790 and
+    // 29286 with glibc, 25794 and 29283 with MinGW's C library, whose exp2
+    // draws them a little differently.  A model that kept fewer bits would
+    // be off on more.
+    EXPECT_LE(differentLog, 25800);
+    EXPECT_LE(differentExp, 29300);
 }
 
 } // namespace

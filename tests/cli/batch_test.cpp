@@ -58,13 +58,20 @@ std::vector<std::string> Chunks(const std::string& input, std::size_t size)
     return chunks;
 }
 
-std::string Batch(const std::string& input, std::size_t chunkSize)
+struct BatchRun {
+    std::string output;
+    bool clean; // what RunBatch returns: the exit status
+};
+
+BatchRun RunInChunks(const std::string& input, std::size_t chunkSize)
 {
     StringSink out;
     ScriptedSource in(Chunks(input, chunkSize), out.text);
-    vermada::cli::RunBatch(in, out, ".");
-    return out.text;
+    const bool clean = vermada::cli::RunBatch(in, out, ".");
+    return {out.text, clean};
 }
+
+std::string Batch(const std::string& input, std::size_t chunkSize) { return RunInChunks(input, chunkSize).output; }
 
 const std::string kLoan = "1000\t12\t1\tyearly";
 const std::string kAnswer = "1120.00\n";
@@ -102,22 +109,27 @@ TEST(BatchStream, LinesLongerThanTheLimitGetAnErrorLineOfTheirOwn)
     const std::size_t limit = LineSplitter::kMaxLine;
     const struct {
         std::string input, output;
+        bool clean; // a skipped line is not
     } cases[] = {
-        {padded(limit) + "\n" + kLoan + "\n", kAnswer + kAnswer},
-        {padded(limit) + "\r\n" + kLoan + "\n", kAnswer + kAnswer}, // the CR is the line end's
-        {padded(limit + 1) + "\n" + kLoan + "\n", kTooLong + kAnswer},
-        {padded(limit + 1) + "\r\n" + kLoan + "\n", kTooLong + kAnswer},
-        {padded(3 * limit) + "\n" + kLoan + "\n", kTooLong + kAnswer},
-        {kLoan + "\n" + padded(limit + 1), kAnswer + kTooLong}, // no final line end
-        {kLoan + "\n" + padded(limit + 2), kAnswer + kTooLong}, // skipped already when the input ends
-        {kLoan + "\n" + padded(3 * limit), kAnswer + kTooLong},
-        {kLoan + "\n" + padded(limit), kAnswer + kAnswer},
-        {padded(limit + 1) + "\n" + padded(limit + 1) + "\n", kTooLong + kTooLong},
-        {"\xEF\xBB\xBF" + padded(limit) + "\n", kAnswer}, // the mark is not counted
+        {padded(limit) + "\n" + kLoan + "\n", kAnswer + kAnswer, true},
+        {padded(limit) + "\r\n" + kLoan + "\n", kAnswer + kAnswer, true}, // the CR is the line end's
+        {padded(limit + 1) + "\n" + kLoan + "\n", kTooLong + kAnswer, false},
+        {padded(limit + 1) + "\r\n" + kLoan + "\n", kTooLong + kAnswer, false},
+        {padded(3 * limit) + "\n" + kLoan + "\n", kTooLong + kAnswer, false},
+        {kLoan + "\n" + padded(limit + 1), kAnswer + kTooLong, false}, // no final line end
+        {kLoan + "\n" + padded(limit + 2), kAnswer + kTooLong, false}, // skipped already when the input ends
+        {kLoan + "\n" + padded(3 * limit), kAnswer + kTooLong, false},
+        {kLoan + "\n" + padded(limit), kAnswer + kAnswer, true},
+        {padded(limit + 1) + "\n" + padded(limit + 1) + "\n", kTooLong + kTooLong, false},
+        {"\xEF\xBB\xBF" + padded(limit) + "\n", kAnswer, true}, // the mark is not counted
+        {std::string(limit + 1, 'x'), kTooLong, false},
     };
     for (const auto& c : cases)
-        for (const std::size_t size : {std::size_t{1000}, std::size_t{1} << 16, limit + 1, 4 * limit})
-            EXPECT_EQ(Batch(c.input, size), c.output) << c.input.size() << " bytes in chunks of " << size;
+        for (const std::size_t size : {std::size_t{1000}, std::size_t{1} << 16, limit + 1, 4 * limit}) {
+            const auto run = RunInChunks(c.input, size);
+            EXPECT_EQ(run.output, c.output) << c.input.size() << " bytes in chunks of " << size;
+            EXPECT_EQ(run.clean, c.clean) << c.input.size() << " bytes in chunks of " << size;
+        }
 }
 
 TEST(BatchStream, AnswersEveryCompleteLineBeforeReadingOnAndStopsAtTheFirstEnd)

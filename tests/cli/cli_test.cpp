@@ -155,6 +155,11 @@ TEST(Options, UnknownOnesAreUsageErrorsThatNameThem)
         {{"--x\x1b]0;owned\a"}, "unknown option '--x\\x1b]0;owned\\x07'"},
         {{"--x", "1", "2", "3"}, "unknown option '--x'"}, // the shortest long option
         {{"-x", "1", "2", "3"}, "unknown option '-x'"},
+        // the letters at the ends of both ranges start an option too
+        {{"-A", "1", "2", "3"}, "unknown option '-A'"},
+        {{"-Z", "1", "2", "3"}, "unknown option '-Z'"},
+        {{"-a", "1", "2", "3"}, "unknown option '-a'"},
+        {{"--z", "1", "2", "3"}, "unknown option '--z'"},
         // a backslash typed is escaped too: no text can pass for an escape
         {{"1000", "5", "1", "a\\x07"}, "unknown period 'a\\x5cx07'"},
         {{"--a\\"}, "unknown option '--a\\x5c'"},
@@ -243,7 +248,8 @@ TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
     const struct {
         std::string text, same;
     } taken[] = {{"Monthly", "12"},      {"MONTHLY", "12"}, {" monthly", "12"},   {"monthly  ", "12"},
-                 {"Six Monthly", "2"},   {"TWICE monthly", "24"}, {" 12 ", "12"}, {" Daily ", "365"}};
+                 {"Six Monthly", "2"},   {"TWICE monthly", "24"}, {" 12 ", "12"}, {" Daily ", "365"},
+                 {"YEARLY", "1"},        {"QUARTERLY", "4"}, {"FortnightlY", "26"}};
     for (const auto& t : taken) {
         const auto r = RunCalc({"1000", "12", "1", t.text});
         EXPECT_EQ(r.status, 0) << t.text << r.err;
@@ -531,6 +537,11 @@ TEST(Batch, OneOutputLinePerInputLine)
     EXPECT_EQ(clean.out, "300.76\n1120.00\n");
     EXPECT_EQ(clean.status, 0);
     EXPECT_EQ(RunCalc({"--batch"}, "").status, 0);
+
+    // a line skipped for its length is answered, and counts as not clean
+    const auto tooLong = RunCalc({"--batch"}, std::string(1048577, 'x'));
+    EXPECT_EQ(tooLong.out, "\terror: line longer than 1 MiB (1048576 bytes), skipped\n");
+    EXPECT_EQ(tooLong.status, 1);
 }
 
 TEST(Batch, ALineWithoutResultOrMessageSaysWhyAsTheSingleCalculationDoes)

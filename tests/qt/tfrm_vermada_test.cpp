@@ -800,6 +800,26 @@ private slots:
         }
     }
 
+    // With no other option to step to, an arrow key leaves the check where
+    // it is, even on a disabled option, and the focus on the unchecked one.
+    void arrowKeysWithNoOptionToStepToChangeNothing()
+    {
+        QList<QRadioButton*> options;
+        for (int i = 1; i <= 10; ++i)
+            options << control<QRadioButton>(("RadioButton" + QByteArray::number(i)).constData());
+        for (int i = 2; i < 10; ++i)
+            options[i]->hide();
+        options[1]->setChecked(true);
+        options[1]->setEnabled(false);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            options[0]->setFocus();
+            keyOnFocus(key);
+            QCOMPARE(focusName(), options[0]->objectName());
+            QVERIFY(!options[0]->isChecked());
+            QVERIFY(options[1]->isChecked());
+        }
+    }
+
     // Enter, Return and Space press the button that has the focus; Enter in
     // a field or on an option and Escape anywhere do not (the button is
     // neither the default nor the cancel one).  The focus comes by Tab, or

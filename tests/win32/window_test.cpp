@@ -585,6 +585,25 @@ TEST_F(WindowTest, ArrowKeysStepThroughTheOptionsInOrderAndWrap)
     }
 }
 
+// With no other option to step to, an arrow key leaves the check where it
+// is, even on a disabled option, and the focus on the unchecked one.
+TEST_F(WindowTest, ArrowKeysWithNoOptionToStepToChangeNothing)
+{
+    for (int i = 3; i <= 10; ++i)
+        ::ShowWindow(Control("RadioButton" + std::to_string(i)), SW_HIDE);
+    Click("RadioButton2");
+    ::EnableWindow(Control("RadioButton2"), FALSE);
+    for (const WPARAM key : {VK_DOWN, VK_UP}) {
+        SCOPED_TRACE(key);
+        ::SetFocus(Control("RadioButton1"));
+        Pump();
+        Key(key);
+        EXPECT_EQ(Focus(), "RadioButton1");
+        EXPECT_FALSE(Checked("RadioButton1"));
+        EXPECT_TRUE(Checked("RadioButton2"));
+    }
+}
+
 TEST_F(WindowTest, EnterInAFieldAndEscapePressNothing)
 {
     BoxCloser closer;
