@@ -35,7 +35,7 @@ unix() { local p=${1#C:\\}; echo "$prefix/drive_c/${p//\\//}"; }
 value() { "${wine[@]}" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
 registered() { "${wine[@]}" reg query "$key" >/dev/null 2>&1; }
 # A field of an executable's version resource: its strings come key, value.
-version_field() { wrestool -x -t 16 "$1" 2>/dev/null | strings -el -n 2 | awk -v k="$2" 'found { print; exit } $0 == k { found = 1 }'; }
+version_field() { wrestool -x --raw -t 16 "$1" 2>/dev/null | strings -el -n 2 | awk -v k="$2" 'found { print; exit } $0 == k { found = 1 }'; }
 copies() { find "$prefix/drive_c" -iname vermada-calc.exe | sort; }
 
 # The zip holds the same programs and licence.
@@ -55,7 +55,7 @@ check_version_resource() {
     [ "$(version_field "$1" CompanyName)" = "$publisher" ] || fail "$2 is from '$(version_field "$1" CompanyName)'"
 }
 # It draws itself at the screen's DPI, not scaled up blurred.
-wrestool -x -t 24 "$installer" 2>/dev/null | grep -Eq 'dpiAware[^>]*>true<' || fail "the installer is not DPI-aware"
+wrestool -x --raw -t 24 "$installer" 2>/dev/null | grep -Eq 'dpiAware[^>]*>true<' || fail "the installer is not DPI-aware"
 
 # What an install in FOLDER must be: its files, the only copy, the one
 # shortcut to its window and the one key naming it.
