@@ -7,6 +7,7 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 ARM64_DIR ?= build-arm64
 WINDOWS_DIR ?= build-windows
+WINDOWS_PACKAGE_DIR ?= build-windows-package
 CHECK_DIR ?= build-check
 FUZZ_SECONDS ?= 60
 # Tests run side by side, one a core; those that share a window's focus,
@@ -100,10 +101,11 @@ test-windows: deps
 	./scripts/install-deps --windows
 	./scripts/test-windows $(WINDOWS_DIR)
 
-# vermada-1.0.0-win64.exe (the installer) and vermada-1.0.0-win64.zip.
+# vermada-1.0.0-win64.exe (the installer) and vermada-1.0.0-win64.zip, as
+# a user's build: without -Werror, in a folder of its own.
 package-windows: deps
 	./scripts/install-deps --windows
-	./scripts/test-windows --package-only $(WINDOWS_DIR)
+	./scripts/test-windows --package-only $(WINDOWS_PACKAGE_DIR)
 
 fuzz: deps
 	./fuzz/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
@@ -139,4 +141,4 @@ screenshot-windows: deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(WERROR_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(WINDOWS_DIR) $(CHECK_DIR) \
-		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR)
+		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR) $(WINDOWS_PACKAGE_DIR)
