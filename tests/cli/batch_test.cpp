@@ -2,6 +2,7 @@
 
 #include "batch.h"
 #include "line_splitter.h"
+#include "string_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 namespace {
 
 using vermada::cli::LineSplitter;
+using vermada::testing_support::StringSink;
 
 // Hands out scripted reads; an empty one is an end of input.  Notes what
 // had been answered by the time of each read.
@@ -42,12 +44,6 @@ private:
     std::vector<std::string> reads_;
     std::size_t next_ = 0;
     const std::string& answered_;
-};
-
-class StringSink final : public vermada::cli::ByteSink {
-public:
-    void Write(std::string_view bytes) override { text.append(bytes); }
-    std::string text;
 };
 
 std::vector<std::string> Chunks(const std::string& input, std::size_t size)

@@ -3,6 +3,7 @@
 // are those of the unit's own precision.
 
 #include "batch.h"
+#include "string_streams.h"
 #include "generated_loans.h"
 #include "loan_run.h"
 #include "schedule_format.h"
@@ -21,27 +22,8 @@ namespace {
 
 using testing_support::kCallerPrecisions;
 using testing_support::UnitLeftAtPrecision;
-
-class StringSource final : public ByteSource {
-public:
-    explicit StringSource(std::string_view text) : text_(text) {}
-    std::size_t Read(char* buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min(size, text_.size());
-        std::copy_n(text_.data(), n, buffer);
-        text_.remove_prefix(n);
-        return n;
-    }
-
-private:
-    std::string_view text_;
-};
-
-class StringSink final : public ByteSink {
-public:
-    void Write(std::string_view bytes) override { text.append(bytes); }
-    std::string text;
-};
+using testing_support::StringSink;
+using testing_support::StringSource;
 
 struct Loan {
     const char *principal, *rate, *term;

@@ -4,6 +4,7 @@
 // vermada-calc, started at the unit's own precision, answers.
 
 #include "batch.h"
+#include "string_streams.h"
 #include "calc/power_of_ten.h"
 #include "calc_command.h"
 #include "generated_loans.h"
@@ -26,27 +27,6 @@ __attribute__((constructor(101))) void LeaveTheUnitAt24Bits()
 {
     SetX87ControlWord(static_cast<std::uint16_t>((X87ControlWord() & ~0x0300) | PrecisionField(24)));
 }
-
-class StringSource final : public vermada::cli::ByteSource {
-public:
-    explicit StringSource(std::string_view text) : text_(text) {}
-    std::size_t Read(char* buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min(size, text_.size());
-        std::copy_n(text_.data(), n, buffer);
-        text_.remove_prefix(n);
-        return n;
-    }
-
-private:
-    std::string_view text_;
-};
-
-class StringSink final : public vermada::cli::ByteSink {
-public:
-    void Write(std::string_view bytes) override { text.append(bytes); }
-    std::string text;
-};
 
 std::string LfOnly(const std::string& text)
 {
