@@ -98,6 +98,26 @@ HFONT DesignFont(const std::wstring& face, int height)
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
 
+// The face for a label shown smaller: `face` where it comes in that size,
+// else the system's message face, an outline one.  A bitmap face comes in a
+// few sizes only, and a smaller request of it may be no smaller.
+HFONT SmallerFont(const std::wstring& face, int size, HWND control)
+{
+    HFONT font = DesignFont(face, -size);
+    TEXTMETRICW metrics{};
+    HDC dc = ::GetDC(control);
+    HGDIOBJ before = ::SelectObject(dc, font);
+    const bool honoured = ::GetTextMetricsW(dc, &metrics) && metrics.tmHeight - metrics.tmInternalLeading <= size;
+    ::SelectObject(dc, before);
+    ::ReleaseDC(control, dc);
+    NONCLIENTMETRICSW system{};
+    system.cbSize = sizeof system;
+    if (honoured || !::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof system, &system, 0))
+        return font;
+    ::DeleteObject(font);
+    return DesignFont(system.lfMessageFont.lfFaceName, -size);
+}
+
 std::wstring TextOf(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
@@ -230,7 +250,7 @@ void TfrmVermada::LayOutLabel(std::size_t row)
     const int fullSize = -ScaleForDpi(kFontHeight, dpi_);
     const std::optional<int> wrapWidth = wraps ? std::optional<int>(designed.width) : std::nullopt;
     auto measure = [&](int size) {
-        HFONT font = size == fullSize ? font_ : DesignFont(fontFace_, -size);
+        HFONT font = size == fullSize ? font_ : SmallerFont(fontFace_, size, label);
         const window::TextExtent extent = MeasureLabelText(label, font, text, wrapWidth);
         if (font != font_)
             ::DeleteObject(font);
@@ -238,7 +258,7 @@ void TfrmVermada::LayOutLabel(std::size_t row)
     };
     const window::LabelLayout layout =
         window::FitLabel(designed, wraps, ScaleForDpi(window::RightEdgeOf(c), dpi_), fullSize, measure);
-    HFONT smaller = layout.fontSize == fullSize ? nullptr : DesignFont(fontFace_, -layout.fontSize);
+    HFONT smaller = layout.fontSize == fullSize ? nullptr : SmallerFont(fontFace_, layout.fontSize, label);
     ::SetWindowPos(label, nullptr, layout.box.left, layout.box.top, layout.box.width, layout.box.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(smaller != nullptr ? smaller : font_), TRUE);

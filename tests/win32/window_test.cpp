@@ -823,9 +823,19 @@ TEST_F(WindowTest, LabelsAreSizedToTheirTextAtEveryDpiInAnyFont)
 {
     // The design's face, and faces the system has or substitutes for (as
     // where there is no "MS Sans Serif"), of other widths.
-    for (const wchar_t* face : {L"", L"Tahoma", L"Courier New", L"Vermada No Such Face"}) {
+    for (const wchar_t* face : {L"", L"Tahoma", L"Courier", L"Vermada No Such Face"}) {
         SCOPED_TRACE(Utf8FromWide(face));
         Recreate(L"Vermada", false, {}, face);
+        {
+            HDC dc = ::GetDC(Control("Label1"));
+            HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(Control("Label1"), WM_GETFONT, 0, 0)));
+            wchar_t given[LF_FACESIZE] = {};
+            ::GetTextFaceW(dc, LF_FACESIZE, given);
+            ::SelectObject(dc, before);
+            ::ReleaseDC(Control("Label1"), dc);
+            std::printf("asked for \"%s\", given \"%s\"\n", face[0] ? Utf8FromWide(face).c_str() : "MS Sans Serif",
+                        Utf8FromWide(given).c_str());
+        }
         for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
             SCOPED_TRACE(dpi);
             SetDpi(dpi);
