@@ -1042,6 +1042,21 @@ private slots:
         }
     }
 
+    // With the real modal box: its closing gives the window the
+    // activation back, and the selection stays.
+    void typingAfterARealEntryMessageReplacesTheEntry()
+    {
+        window->setMessageSink(nullptr);
+        BoxCloser closer;
+        enter("1000", "abc", "1");
+        press();
+        QCOMPARE(closer.seen.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QCOMPARE(focusName(), QStringLiteral("edRate"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Q"));
+        QCOMPARE(edit("edRate")->text(), QStringLiteral("Q"));
+    }
+
     void ctrlCCopiesTheResultUnlessAFieldHasTextSelected()
     {
         enter("100000", "6", "30");
