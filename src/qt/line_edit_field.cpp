@@ -10,6 +10,12 @@ std::string_view LineEditField::Text()
     return {utf8_.constData(), static_cast<std::size_t>(utf8_.size())};
 }
 
-void LineEditField::SetFocus() { edit_->setFocus(Qt::OtherFocusReason); }
+// Its text selected, as a Tab into it has it: what the user types next
+// replaces the entry the message was about.
+void LineEditField::SetFocus()
+{
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->selectAll();
+}
 
 } // namespace vermada::gui

@@ -4,13 +4,16 @@
 #include "design_font.h"
 #include "enter_key.h"
 #include "form_widgets.h"
+#include "label_size.h"
 #include "line_edit_field.h"
 #include "os/decimal_separator.h"
 #include "on_screen.h"
 #include "option_keys.h"
+#include "result_copy.h"
 #include "result_field.h"
 #include "window/calculate_outcome.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,17 +40,18 @@ TfrmVermada::TfrmVermada(QWidget* parent) : QWidget(parent)
     // Where it was designed to stand, not centred,
     move(vermada::form::kWindow.left, vermada::form::kWindow.top);
     vermada::gui::KeepWhollyOnScreen(this); // unless the screen is too small for that
-    // Auto-sized labels: their text decides their size, from their place.
-    for (std::size_t row = 0; row < widgets_.size(); ++row)
-        if (auto* label = qobject_cast<QLabel*>(widgets_[row]);
-            label != nullptr && !vermada::form::WrapsItsText(vermada::form::kControls[row]))
-            label->adjustSize();
+    fitLabels();
     // The options in the order they were created: yearly ... daily.
     QList<QAbstractButton*> options;
     for (QRadioButton* option : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         options << option;
     vermada::gui::StepWithArrowKeys(options);
     vermada::gui::PressWithEnterWhenFocused(button);
+    // A field's own Ctrl+C comes first: the filter sees it on the field.
+    auto* copyKey = new vermada::gui::CopyResultKey(field("edResult"), this);
+    installEventFilter(copyKey);
+    for (QLineEdit* edit : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        edit->installEventFilter(copyKey);
     readDecimalSeparator();
 }
 
@@ -115,15 +119,39 @@ bool TfrmVermada::focusNextPrevChild(bool next)
     return false;
 }
 
+// Labels: their text decides their size, from their place, in the font
+// the window has now.
+void TfrmVermada::fitLabels()
+{
+    for (std::size_t row = 0; row < widgets_.size(); ++row)
+        if (auto* label = qobject_cast<QLabel*>(widgets_[row]))
+            vermada::gui::FitToItsText(label, vermada::form::kControls[row]);
+}
+
 void TfrmVermada::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
+    else if (event->type() == QEvent::FontChange)
+        fitLabels(); // none yet while the constructor sets the first font
     else if (event->type() == QEvent::PaletteChange && !field("edResult")->text().isEmpty())
         // A theme of other colours.  An empty result gets its colour with
         // its first text, so that none is drawn for at start-up.
         vermada::gui::KeepGreyedTextLegible(field("edResult"));
     QWidget::changeEvent(event);
+}
+
+// edResult is disabled and so gets no context menu event: it comes here,
+// and the result is found by position.
+void TfrmVermada::contextMenuEvent(QContextMenuEvent* event)
+{
+    QLineEdit* result = field("edResult");
+    if (!result->geometry().contains(event->pos())) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    vermada::gui::ShowResultMenu(result, event->globalPos());
+    event->accept();
 }
 
 void TfrmVermada::readDecimalSeparator()

@@ -29,11 +29,13 @@ public slots:
 protected:
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QLineEdit* field(std::string_view name) const;
     QRadioButton* checkedOption() const;
     void readDecimalSeparator();
+    void fitLabels();
 
     vermada::gui::FormWidgets widgets_{};
     vermada::gui::ScreenMessageBox screenMessages_{this};

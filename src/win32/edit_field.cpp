@@ -12,6 +12,12 @@ std::string_view EditField::Text()
     return utf8_;
 }
 
-void EditField::SetFocus() { ::SetFocus(edit_); }
+// Its text selected, as a Tab into it has it: what the user types next
+// replaces the entry the message was about.
+void EditField::SetFocus()
+{
+    ::SetFocus(edit_);
+    ::SendMessageW(edit_, EM_SETSEL, 0, -1);
+}
 
 } // namespace vermada::win32

@@ -1,21 +1,25 @@
 #include "tfrm_vermada.h"
 
 #include "accessible_control.h"
+#include "clipboard.h"
 #include "control_ids.h"
 #include "edit_field.h"
 #include "os/decimal_separator.h"
 #include "message_boxes.h"
 #include "result_field.h"
+#include "text_extent.h"
 #include "os/wide_text.h"
 #include "window_class.h"
 #include "window_geometry.h"
 #include "window/calculate_outcome.h"
+#include "window/label_fit.h"
 #include "window/text_fit.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -25,6 +29,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"TfrmVermada";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+constexpr UINT kCopyCommand = 1; // the result menu's
 
 using form::ControlKind;
 using form::kControlCount;
@@ -87,11 +92,37 @@ LONG RoleOf(ControlKind kind)
     return ROLE_SYSTEM_CLIENT;
 }
 
-HFONT DesignFont(int height)
+HFONT DesignFont(const std::wstring& face, int height)
 {
-    const std::wstring face = WideFromUtf8(kFontFace);
     return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+// The face for a label shown smaller: `face` where it comes in that size,
+// else the system's message face, an outline one.  A bitmap face comes in a
+// few sizes only, and a smaller request of it may be no smaller.
+HFONT SmallerFont(const std::wstring& face, int size, HWND control)
+{
+    HFONT font = DesignFont(face, -size);
+    TEXTMETRICW metrics{};
+    HDC dc = ::GetDC(control);
+    HGDIOBJ before = ::SelectObject(dc, font);
+    const bool honoured = ::GetTextMetricsW(dc, &metrics) && metrics.tmHeight - metrics.tmInternalLeading <= size;
+    ::SelectObject(dc, before);
+    ::ReleaseDC(control, dc);
+    NONCLIENTMETRICSW system{};
+    system.cbSize = sizeof system;
+    if (honoured || !::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof system, &system, 0))
+        return font;
+    ::DeleteObject(font);
+    return DesignFont(system.lfMessageFont.lfFaceName, -size);
+}
+
+std::wstring TextOf(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 void DeleteFont(HFONT& font)
@@ -103,8 +134,10 @@ void DeleteFont(HFONT& font)
 
 } // namespace
 
-TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose, SeparatorSource separators)
+TfrmVermada::TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose, SeparatorSource separators,
+                         std::wstring fontFace)
     : application_(instance, title), title_(std::move(title)), quitOnClose_(quitOnClose),
+      fontFace_(fontFace.empty() ? WideFromUtf8(kFontFace) : std::move(fontFace)),
       separators_(separators ? std::move(separators) : [] { return locale::DecimalSeparator(); })
 {
     RegisterWindowClassOnce(instance, kClassName, &TfrmVermada::WindowProc,
@@ -146,6 +179,8 @@ TfrmVermada::~TfrmVermada()
         ::DestroyWindow(hwnd_);
     DeleteFont(font_);
     DeleteFont(resultFont_);
+    for (HFONT& font : labelFonts_)
+        DeleteFont(font);
 }
 
 HWND TfrmVermada::Control(std::string_view name) const
@@ -185,9 +220,13 @@ void TfrmVermada::ApplyDpi(unsigned dpi)
 {
     dpi_ = dpi != 0 ? dpi : kDesignDpi;
     HFONT old = font_;
-    font_ = DesignFont(ScaleForDpi(kFontHeight, dpi_));
+    font_ = DesignFont(fontFace_, ScaleForDpi(kFontHeight, dpi_));
     for (std::size_t row = 0; row < kControlCount; ++row) {
         const form::Control& c = kControls[row];
+        if (c.kind == ControlKind::Label) {
+            LayOutLabel(row);
+            continue;
+        }
         ::SetWindowPos(controls_[row], nullptr, ScaleForDpi(c.left, dpi_), ScaleForDpi(c.top, dpi_),
                        ScaleForDpi(c.width, dpi_), ScaleForDpi(c.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
         ::SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
@@ -195,10 +234,36 @@ void TfrmVermada::ApplyDpi(unsigned dpi)
     if (old != nullptr)
         ::DeleteObject(old);
     // The result's own font follows from the new size.
-    HWND result = Control("edResult");
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(result)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(result, text.data(), static_cast<int>(text.size()))));
-    ShowResult(text);
+    ShowResult(TextOf(Control("edResult")));
+}
+
+// Sized to its text in the font the system gave, from its designed place;
+// in a smaller font where the text would not fit its room whole.
+void TfrmVermada::LayOutLabel(std::size_t row)
+{
+    const form::Control& c = kControls[row];
+    HWND label = controls_[row];
+    const std::wstring text = TextOf(label);
+    const bool wraps = form::WrapsItsText(c);
+    const window::Rect designed{ScaleForDpi(c.left, dpi_), ScaleForDpi(c.top, dpi_), ScaleForDpi(c.width, dpi_),
+                                ScaleForDpi(c.height, dpi_)};
+    const int fullSize = -ScaleForDpi(kFontHeight, dpi_);
+    const std::optional<int> wrapWidth = wraps ? std::optional<int>(designed.width) : std::nullopt;
+    auto measure = [&](int size) {
+        HFONT font = size == fullSize ? font_ : SmallerFont(fontFace_, size, label);
+        const window::TextExtent extent = MeasureLabelText(label, font, text, wrapWidth);
+        if (font != font_)
+            ::DeleteObject(font);
+        return extent;
+    };
+    const window::LabelLayout layout =
+        window::FitLabel(designed, wraps, ScaleForDpi(window::RightEdgeOf(c), dpi_), fullSize, measure);
+    HFONT smaller = layout.fontSize == fullSize ? nullptr : SmallerFont(fontFace_, layout.fontSize, label);
+    ::SetWindowPos(label, nullptr, layout.box.left, layout.box.top, layout.box.width, layout.box.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(smaller != nullptr ? smaller : font_), TRUE);
+    DeleteFont(labelFonts_[row]);
+    labelFonts_[row] = smaller;
 }
 
 // In the design font, or a smaller one where the text would not fit, so
@@ -212,7 +277,7 @@ void TfrmVermada::ShowResult(const std::wstring& text)
     ::SendMessageW(result, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
     if (HDC dc = ::GetDC(result); dc != nullptr) {
         auto width = [&](int candidate) {
-            HFONT font = candidate == fullSize ? font_ : DesignFont(-candidate);
+            HFONT font = candidate == fullSize ? font_ : DesignFont(fontFace_, -candidate);
             HGDIOBJ before = ::SelectObject(dc, font);
             SIZE extent{};
             ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -224,7 +289,7 @@ void TfrmVermada::ShowResult(const std::wstring& text)
         size = window::LargestFittingSize(fullSize, room.right - room.left - 2, width);
         ::ReleaseDC(result, dc);
     }
-    HFONT smaller = size == fullSize ? nullptr : DesignFont(-size);
+    HFONT smaller = size == fullSize ? nullptr : DesignFont(fontFace_, -size);
     HFONT chosen = smaller != nullptr ? smaller : font_;
     ::SendMessageW(result, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), FALSE);
     DeleteFont(resultFont_);
@@ -259,6 +324,12 @@ bool TfrmVermada::PreTranslateMessage(MSG& msg)
         (msg.wParam == VK_UP || msg.wParam == VK_DOWN || msg.wParam == VK_LEFT || msg.wParam == VK_RIGHT) &&
         ::GetNextDlgGroupItem(hwnd_, msg.hwnd, msg.wParam == VK_UP || msg.wParam == VK_LEFT) == msg.hwnd)
         return true;
+    // Ctrl+C: a selection in a field copies itself, else the result.
+    if (msg.message == WM_KEYDOWN && msg.wParam == 'C' && (::GetKeyState(VK_CONTROL) & 0x8000) != 0 &&
+        (::GetKeyState(VK_MENU) & 0x8000) == 0 && !HasSelectedText(::GetFocus())) {
+        CopyResult();
+        return true;
+    }
     return ::IsDialogMessageW(hwnd_, &msg) != FALSE;
 }
 
@@ -281,6 +352,34 @@ void TfrmVermada::btnCalculateClick()
     ShowResult(shown != nullptr ? WideFromUtf8(shown->text) : std::wstring());
     if (const auto* report = std::get_if<window::ReportError>(&outcome))
         ShowErrorReportText(hwnd_, title_, report->text);
+}
+
+void TfrmVermada::CopyResult()
+{
+    if (const std::wstring text = TextOf(Control("edResult")); !text.empty())
+        CopyToClipboard(hwnd_, text);
+}
+
+// edResult is disabled and so gets no mouse input: a right-click on it
+// reaches the window, which finds it by position.
+bool TfrmVermada::ShowResultMenu(POINT screen)
+{
+    HWND result = Control("edResult");
+    POINT client = screen;
+    ::ScreenToClient(hwnd_, &client);
+    if (::ChildWindowFromPointEx(hwnd_, client, CWP_SKIPINVISIBLE) != result)
+        return false;
+    HMENU menu = ::CreatePopupMenu();
+    if (menu == nullptr)
+        return true;
+    const UINT state = ::GetWindowTextLengthW(result) > 0 ? MF_ENABLED : MF_GRAYED;
+    ::AppendMenuW(menu, MF_STRING | state, kCopyCommand, L"&Copy");
+    const UINT chosen = static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                                           screen.x, screen.y, 0, hwnd_, nullptr));
+    ::DestroyMenu(menu);
+    if (chosen == kCopyCommand)
+        CopyResult();
+    return true;
 }
 
 void TfrmVermada::OnCommand(int id, int code)
@@ -344,6 +443,11 @@ LRESULT TfrmVermada::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             ::SetFocus(Control("edPrincipal"));
         }
         return 0;
+    case WM_CONTEXTMENU:
+        // Anywhere else, the system's (the caption's system menu).
+        if (ShowResultMenu({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}))
+            return 0;
+        break;
     case WM_SETTINGCHANGE:
         if (lParam != 0 && ::lstrcmpW(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0)
             ReadDecimalSeparator();

@@ -24,7 +24,11 @@ public:
     // fields empty, "yearly" selected, the focus in edPrincipal.  `title`
     // captions its message boxes and the application window; with
     // `quitOnClose` closing the window ends the thread's message loop.
-    TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose, SeparatorSource separators = {});
+    // `fontFace` is the face it asks for (the design's when empty); where
+    // the system has none of that name it gives another, and the labels
+    // take that one's sizes.
+    TfrmVermada(HINSTANCE instance, std::wstring title, bool quitOnClose, SeparatorSource separators = {},
+                std::wstring fontFace = {});
     ~TfrmVermada();
     TfrmVermada(const TfrmVermada&) = delete;
     TfrmVermada& operator=(const TfrmVermada&) = delete;
@@ -42,12 +46,17 @@ public:
 
     void btnCalculateClick();
 
+    // The result on the clipboard; nothing when there is none.
+    void CopyResult();
+
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnCommand(int id, int code);
     void CreateControls(HINSTANCE instance);
     void ApplyDpi(unsigned dpi);
+    void LayOutLabel(std::size_t row);
+    bool ShowResultMenu(POINT screen); // false where it is not on edResult
     void ShowResult(const std::wstring& text);
     void KeepCheckedOptionTheTabStop();
     void ReadDecimalSeparator();
@@ -60,6 +69,8 @@ private:
     unsigned dpi_ = form::kDesignDpi;
     HFONT font_ = nullptr;
     HFONT resultFont_ = nullptr; // a smaller one for a result too wide for its field
+    std::array<HFONT, form::kControlCount> labelFonts_{}; // smaller ones for labels too wide for their room
+    std::wstring fontFace_;
     HWND focusWhenInactive_ = nullptr;
     SeparatorSource separators_;
     std::string decimalSeparator_;

@@ -10,12 +10,15 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -998,6 +1001,165 @@ private slots:
         QCOMPARE(vermada::gui::ApplicationTitle("/opt/v1.2/Vermada"), QStringLiteral("Vermada"));       // dots of the folder
         QCOMPARE(vermada::gui::ApplicationTitle("/opt/vermada"), QStringLiteral("vermada")); // first as it is
         QCOMPARE(QApplication::applicationName(), QStringLiteral("gui_tests"));
+    }
+
+    // In the window's font and in larger ones (a system's substitute of
+    // other widths): each label keeps its place, its text whole and clear
+    // of the field to its right; Label2 keeps its box.
+    void labelsAreSizedToTheirTextInAnyFont()
+    {
+        const QFont design = window->font();
+        for (const int pixels : {11, 13, 16, 22}) {
+            QFont font = design;
+            font.setPixelSize(pixels);
+            window->setFont(font);
+            const QList<std::pair<const char*, QRect>> designed = {
+                {"Label1", {48, 22, 40, 13}}, {"Label2", {16, 53, 81, 33}}, {"Label4", {185, 63, 8, 13}},
+                {"Label3", {29, 104, 63, 13}}, {"Label5", {176, 104, 25, 13}}, {"Label7", {37, 349, 48, 13}},
+                {"Label6", {86, 136, 81, 13}},
+            };
+            for (const auto& [name, box] : designed) {
+                const QString what = QStringLiteral("%1 at %2 px").arg(name).arg(pixels);
+                auto* label = control<QLabel>(name);
+                QVERIFY2(label->pos() == box.topLeft(), qPrintable(what));
+                if (label->wordWrap())
+                    QVERIFY2(label->geometry() == box, qPrintable(what));
+                const QFontMetrics fm(label->font());
+                const QRect need = fm.boundingRect(QRect(0, 0, label->width(), 1000),
+                                                   label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+                QVERIFY2(need.width() <= label->width() && need.height() <= label->height(), qPrintable(what));
+                QVERIFY2(label->geometry().right() < window->width(), qPrintable(what));
+                for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                    QVERIFY2(!label->geometry().intersects(e->geometry()), qPrintable(what + " over " + e->objectName()));
+                if (pixels == 11)
+                    QVERIFY2(label->font().pixelSize() == 11, qPrintable(what));
+            }
+        }
+        // "Principal" has 56 pixels before edPrincipal: at 22 pixels it is
+        // shown smaller, not cut.
+        QVERIFY(control<QLabel>("Label1")->font().pixelSize() < 22);
+        window->setFont(design);
+        QCOMPARE(control<QLabel>("Label1")->font().pixelSize(), 11);
+    }
+
+    void typingAfterAnEntryMessageReplacesTheEntry()
+    {
+        const struct {
+            const char *principal, *rate, *term, *focus;
+        } cases[] = {
+            {"1000", "abc", "1", "edRate"},
+            {"-1000", "12", "1", "edPrincipal"},
+            {"1000", "12", "1x", "edTerm"},
+        };
+        for (const auto& c : cases) {
+            messages.clear();
+            enter(c.principal, c.rate, c.term);
+            press();
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(focusName(), QString::fromLatin1(c.focus));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Q"));
+            QCOMPARE(edit(c.focus)->text(), QStringLiteral("Q"));
+        }
+    }
+
+    // With the real modal box: its closing gives the window the
+    // activation back, and the selection stays.
+    void typingAfterARealEntryMessageReplacesTheEntry()
+    {
+        window->setMessageSink(nullptr);
+        BoxCloser closer;
+        enter("1000", "abc", "1");
+        press();
+        QCOMPARE(closer.seen.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QCOMPARE(focusName(), QStringLiteral("edRate"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Q"));
+        QCOMPARE(edit("edRate")->text(), QStringLiteral("Q"));
+    }
+
+    void ctrlCCopiesTheResultUnlessAFieldHasTextSelected()
+    {
+        enter("100000", "6", "30");
+        QTest::mouseClick(control<QRadioButton>("RadioButton6"), Qt::LeftButton);
+        press();
+        QCOMPARE(result(), QStringLiteral("599.56"));
+        const struct {
+            const char* focus;
+            bool selectAll;
+            const char* copied;
+        } cases[] = {
+            {"edPrincipal", false, "599.56"},
+            {"edRate", true, "6"},
+            {"edPrincipal", true, "100000"},
+            {"edTerm", false, "599.56"},
+            {"RadioButton6", false, "599.56"},
+            {"btnCalculate", false, "599.56"},
+        };
+        QClipboard* clipboard = QApplication::clipboard();
+        for (const auto& c : cases) {
+            clipboard->setText(QStringLiteral("before"));
+            auto* target = control<QWidget>(c.focus);
+            target->setFocus();
+            if (auto* e = qobject_cast<QLineEdit*>(target)) {
+                e->deselect();
+                if (c.selectAll)
+                    e->selectAll();
+            }
+            keyOnFocus(Qt::Key_C, Qt::ControlModifier);
+            QVERIFY2(clipboard->text() == QString::fromLatin1(c.copied),
+                     qPrintable(QStringLiteral("%1: %2").arg(c.focus, clipboard->text())));
+            QCOMPARE(focusName(), QString::fromLatin1(c.focus));
+        }
+        // No result: the clipboard keeps what it had.
+        type("edRate", "0");
+        press();
+        QCOMPARE(result(), QString());
+        clipboard->setText(QStringLiteral("before"));
+        control<QPushButton>("btnCalculate")->setFocus();
+        keyOnFocus(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    }
+
+    void theResultsContextMenuOffersCopyAndTheFieldStaysDisabled()
+    {
+        enter("100000", "6", "30");
+        QTest::mouseClick(control<QRadioButton>("RadioButton6"), Qt::LeftButton);
+        press();
+        QCOMPARE(result(), QStringLiteral("599.56"));
+        QClipboard* clipboard = QApplication::clipboard();
+        QLineEdit* field = edit("edResult");
+        // Reads the menu once it is up, then chooses its first item.
+        auto openMenuOn = [&](QWidget* target, const QPoint& at) {
+            QStringList items;
+            QTimer::singleShot(0, [&items] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr)
+                    return;
+                for (QAction* action : menu->actions())
+                    items << action->text() + (action->isEnabled() ? "" : " (greyed)");
+                QTest::keyClick(menu, Qt::Key_Down);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &event);
+            QApplication::processEvents();
+            return items;
+        };
+        clipboard->setText(QStringLiteral("before"));
+        QCOMPARE(openMenuOn(field, QPoint(10, 10)), QStringList{"&Copy"});
+        QCOMPARE(clipboard->text(), QStringLiteral("599.56"));
+        // Elsewhere on the window, no menu of the result.
+        clipboard->setText(QStringLiteral("before"));
+        QCOMPARE(openMenuOn(window.get(), QPoint(40, 325)), QStringList());
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+        QVERIFY(!field->isEnabled());
+        QVERIFY(field->isReadOnly());
+        window->activateWindow(); // the menu took the activation
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        edit("edTerm")->setFocus();
+        keyOnFocus(Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("RadioButton6"));
     }
 
 private:

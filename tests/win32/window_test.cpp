@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -197,12 +198,13 @@ protected:
     static void TearDownTestSuite() { ::CoUninitialize(); }
 
     void SetUp() override { Recreate(L"Vermada", false); }
-    void Recreate(const std::wstring& title, bool quitOnClose, TfrmVermada::SeparatorSource separators = {})
+    void Recreate(const std::wstring& title, bool quitOnClose, TfrmVermada::SeparatorSource separators = {},
+                  const std::wstring& fontFace = {})
     {
         window_.reset();
         Pump();
         window_ = std::make_unique<TfrmVermada>(::GetModuleHandleW(nullptr), title, quitOnClose,
-                                                std::move(separators));
+                                                std::move(separators), fontFace);
         Pump();
     }
     void TearDown() override
@@ -251,6 +253,38 @@ protected:
         state[VK_SHIFT] = saved;
         ::SetKeyboardState(state);
         Pump();
+    }
+
+    // Ctrl and a key on the focused control.
+    void ControlKey(WPARAM key)
+    {
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        const BYTE saved = state[VK_CONTROL];
+        state[VK_CONTROL] = 0x80;
+        ::SetKeyboardState(state);
+        for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+            MSG msg{::GetFocus(), message, key, message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001), 0, {}};
+            Dispatch(msg);
+        }
+        state[VK_CONTROL] = saved;
+        ::SetKeyboardState(state);
+        Pump();
+    }
+    // A character typed into the focused control.
+    void Type(wchar_t character)
+    {
+        MSG msg{::GetFocus(), WM_CHAR, character, 1, 0, {}};
+        Dispatch(msg);
+        Pump();
+    }
+    void SetDpi(unsigned dpi)
+    {
+        RECT frame{0, 0, ScaleForDpi(252, dpi), ScaleForDpi(380, dpi)};
+        ::AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(::GetWindowLongW(window_->Handle(), GWL_STYLE)), FALSE,
+                                   static_cast<DWORD>(::GetWindowLongW(window_->Handle(), GWL_EXSTYLE)), dpi);
+        ::OffsetRect(&frame, 100 - frame.left, 50 - frame.top);
+        ::SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
     }
 
     void Dispatch(MSG& msg)
@@ -772,6 +806,8 @@ TEST_F(WindowTest, ADpiChangeScalesTheWindowTheControlsAndTheFont)
             const RECT r = Place(c.name);
             EXPECT_EQ(r.left, ScaleForDpi(c.left, dpi)) << c.name;
             EXPECT_EQ(r.top, ScaleForDpi(c.top, dpi)) << c.name;
+            if (c.kind == Kind::Label && std::string_view(c.name) != "Label2")
+                continue; // sized to its text: LabelsAreSizedToTheirTextAtEveryDpiInAnyFont
             EXPECT_EQ(r.right - r.left, ScaleForDpi(c.width, dpi)) << c.name;
             EXPECT_EQ(r.bottom - r.top, ScaleForDpi(c.height, dpi)) << c.name;
         }
@@ -784,6 +820,233 @@ TEST_F(WindowTest, ADpiChangeScalesTheWindowTheControlsAndTheFont)
         EXPECT_EQ(placed.left, 100);
         EXPECT_EQ(placed.right - placed.left, frame.right - frame.left) << "the suggested frame";
     }
+}
+
+// The extent of a label's text in the font it was given, as it draws it.
+SIZE TextNeeds(HWND label, bool wraps)
+{
+    RECT box{};
+    ::GetClientRect(label, &box);
+    const std::wstring text = TextOf(label);
+    HDC dc = ::GetDC(label);
+    HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT need{0, 0, wraps ? box.right : 0, 0};
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need,
+                DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wraps ? DT_WORDBREAK : 0));
+    ::SelectObject(dc, before);
+    ::ReleaseDC(label, dc);
+    return {need.right - need.left, need.bottom - need.top};
+}
+
+TEST_F(WindowTest, LabelsAreSizedToTheirTextAtEveryDpiInAnyFont)
+{
+    // The design's face, and faces the system has or substitutes for (as
+    // where there is no "MS Sans Serif"), of other widths.
+    for (const wchar_t* face : {L"", L"Tahoma", L"Courier", L"Vermada No Such Face"}) {
+        SCOPED_TRACE(Utf8FromWide(face));
+        Recreate(L"Vermada", false, {}, face);
+        {
+            HDC dc = ::GetDC(Control("Label1"));
+            HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(Control("Label1"), WM_GETFONT, 0, 0)));
+            wchar_t given[LF_FACESIZE] = {};
+            ::GetTextFaceW(dc, LF_FACESIZE, given);
+            ::SelectObject(dc, before);
+            ::ReleaseDC(Control("Label1"), dc);
+            std::printf("asked for \"%s\", given \"%s\"\n", face[0] ? Utf8FromWide(face).c_str() : "MS Sans Serif",
+                        Utf8FromWide(given).c_str());
+        }
+        for (const unsigned dpi : {96u, 120u, 144u, 192u}) {
+            SCOPED_TRACE(dpi);
+            SetDpi(dpi);
+            ASSERT_EQ(window_->Dpi(), dpi);
+            RECT client{};
+            ::GetClientRect(window_->Handle(), &client);
+            for (const Designed& c : kDesigned) {
+                if (c.kind != Kind::Label)
+                    continue;
+                SCOPED_TRACE(c.name);
+                const bool wraps = std::string_view(c.name) == "Label2";
+                const RECT r = Place(c.name);
+                EXPECT_EQ(r.left, ScaleForDpi(c.left, dpi));
+                EXPECT_EQ(r.top, ScaleForDpi(c.top, dpi));
+                if (wraps) {
+                    EXPECT_EQ(r.right - r.left, ScaleForDpi(c.width, dpi)) << "its fixed box";
+                    EXPECT_EQ(r.bottom - r.top, ScaleForDpi(c.height, dpi)) << "its fixed box";
+                }
+                const SIZE need = TextNeeds(Control(c.name), wraps);
+                EXPECT_LE(need.cx, r.right - r.left) << Utf8FromWide(TextOf(Control(c.name)));
+                EXPECT_LE(need.cy, r.bottom - r.top) << Utf8FromWide(TextOf(Control(c.name)));
+                EXPECT_GT(need.cx, 0);
+                EXPECT_LE(r.right, client.right) << "within the window";
+                for (const Designed& other : kDesigned) {
+                    RECT overlap{};
+                    const RECT o = Place(other.name);
+                    if (other.kind == Kind::Edit) {
+                        EXPECT_FALSE(::IntersectRect(&overlap, &r, &o)) << "over " << other.name;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// What the clipboard holds as text, or "(none)".
+std::wstring ClipboardText()
+{
+    std::wstring text = L"(none)";
+    if (!::OpenClipboard(nullptr))
+        return L"(not opened)";
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT); data != nullptr)
+        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data)); chars != nullptr) {
+            text = chars;
+            ::GlobalUnlock(data);
+        }
+    ::CloseClipboard();
+    return text;
+}
+
+void PutOnClipboard(const std::wstring& text)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::memcpy(::GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_UNICODETEXT, memory);
+    ::CloseClipboard();
+}
+
+TEST_F(WindowTest, AFieldFocusedAfterAnEntryMessageHasItsTextSelectedSoTypingReplacesIt)
+{
+    const struct {
+        const wchar_t *principal, *rate, *term;
+        const char* focus;
+    } cases[] = {
+        {L"1000", L"abc", L"1", "edRate"},
+        {L"-1000", L"12", L"1", "edPrincipal"},
+        {L"1000", L"12", L"1x", "edTerm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        BoxCloser closer;
+        Enter(c.principal, c.rate, c.term, "RadioButton1");
+        Click("btnCalculate");
+        ASSERT_EQ(closer.boxes.size(), 1u);
+        ASSERT_EQ(Focus(), c.focus);
+        Type(L'Q');
+        EXPECT_EQ(Text(c.focus), L"Q");
+    }
+}
+
+TEST_F(WindowTest, CtrlCCopiesTheResultUnlessAFieldHasTextSelected)
+{
+    Enter(L"100000", L"6", L"30", "RadioButton6");
+    Click("btnCalculate");
+    ASSERT_EQ(Text("edResult"), L"599.56");
+    const struct {
+        const char* focus;
+        bool selectAll;
+        const wchar_t* copied;
+    } cases[] = {
+        {"edPrincipal", false, L"599.56"},
+        {"edRate", true, L"6"},        // the field's own selection
+        {"edPrincipal", true, L"100000"},
+        {"edTerm", false, L"599.56"},
+        {"RadioButton6", false, L"599.56"},
+        {"btnCalculate", false, L"599.56"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + (c.selectAll ? " selected" : ""));
+        PutOnClipboard(L"before");
+        ::SetFocus(Control(c.focus));
+        if (c.focus[0] == 'e') // a field: its selection as the case has it
+            ::SendMessageW(Control(c.focus), EM_SETSEL, 0, c.selectAll ? -1 : 0);
+        ControlKey('C');
+        EXPECT_EQ(ClipboardText(), c.copied);
+        EXPECT_EQ(Focus(), c.focus);
+    }
+    // No result: the clipboard keeps what it had.
+    SetText("edRate", L"0");
+    Click("btnCalculate");
+    ASSERT_EQ(Text("edResult"), L"");
+    PutOnClipboard(L"before");
+    ::SetFocus(Control("btnCalculate"));
+    ControlKey('C');
+    EXPECT_EQ(ClipboardText(), L"before");
+}
+
+// Reads the popup menu of this thread as it appears, then chooses its
+// first item with the keyboard.
+class MenuChooser {
+public:
+    MenuChooser() : timer_(::SetTimer(nullptr, 0, 10, &MenuChooser::Look)) { current_ = this; }
+    ~MenuChooser()
+    {
+        ::KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    MenuChooser(const MenuChooser&) = delete;
+    MenuChooser& operator=(const MenuChooser&) = delete;
+
+    std::vector<std::wstring> items;
+    std::vector<bool> enabled;
+
+private:
+    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD)
+    {
+        HWND popup = ::FindWindowW(L"#32768", nullptr);
+        if (current_ == nullptr || popup == nullptr || !::IsWindowVisible(popup))
+            return;
+        if (!current_->items.empty()) { // still open: nothing was chosen
+            ::PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+            return;
+        }
+        auto menu = reinterpret_cast<HMENU>(::SendMessageW(popup, 0x01E1 /* MN_GETHMENU */, 0, 0));
+        for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+            wchar_t text[64] = {};
+            ::GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+            current_->items.emplace_back(text);
+            current_->enabled.push_back((::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) == 0);
+        }
+        ::PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 0);
+        ::PostMessageW(popup, WM_KEYDOWN, VK_RETURN, 0);
+    }
+
+    static inline MenuChooser* current_ = nullptr;
+    UINT_PTR timer_;
+};
+
+TEST_F(WindowTest, ARightClickOnTheResultOffersCopyAndTheFieldStaysDisabled)
+{
+    Enter(L"100000", L"6", L"30", "RadioButton6");
+    Click("btnCalculate");
+    ASSERT_EQ(Text("edResult"), L"599.56");
+    PutOnClipboard(L"before");
+    const RECT r = Place("edResult");
+    {
+        MenuChooser chooser;
+        // As the system has it: the disabled field's click goes to the window.
+        ::SendMessageW(window_->Handle(), WM_RBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        Pump();
+        EXPECT_EQ(chooser.items, std::vector<std::wstring>{L"&Copy"});
+        EXPECT_EQ(chooser.enabled, std::vector<bool>{true});
+    }
+    EXPECT_EQ(ClipboardText(), L"599.56");
+    // Elsewhere on the window, no menu of the result.
+    PutOnClipboard(L"before");
+    {
+        MenuChooser chooser;
+        ::SendMessageW(window_->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(r.left - 60, r.top - 20));
+        Pump();
+        EXPECT_TRUE(chooser.items.empty());
+    }
+    EXPECT_EQ(ClipboardText(), L"before");
+    HWND result = Control("edResult");
+    EXPECT_FALSE(::IsWindowEnabled(result));
+    EXPECT_NE(::GetFocus(), result);
+    ::SetFocus(Control("edTerm"));
+    Key(VK_TAB);
+    EXPECT_EQ(Focus(), "RadioButton6") << "edResult is not in the tab order";
 }
 
 TEST_F(WindowTest, AnApplicationWindowWithTheTitleAndIconOwnsItForTheTaskbar)

@@ -4,6 +4,7 @@
 # cleanup test wine_server.stop.
 set(VERMADA_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
 list(LENGTH CMAKE_CROSSCOMPILING_EMULATOR words)
+set(VERMADA_WINE_RUN_SCRIPT "bash ${CMAKE_CURRENT_LIST_DIR}/wine-run") # then a prefix, the words, the emulator
 set(VERMADA_WINE_RUN bash ${CMAKE_CURRENT_LIST_DIR}/wine-run ${VERMADA_WINE_PREFIX} ${words}
     ${CMAKE_CROSSCOMPILING_EMULATOR})
 # Targets made from here on take it as their emulator (and so do their
