@@ -32,18 +32,51 @@ std::string Number(std::int64_t n)
 // An amount as the result is written.
 std::string Amount(std::int64_t cents) { return FormatInstalment(cents); }
 
-ScheduleCells RowCells(const ScheduleRow& row)
+// The date column, when there is one, follows the number.
+ScheduleCells Dated(ScheduleCells cells, const Schedule& schedule, std::string date)
 {
-    return {Number(row.number), Amount(row.payment), Amount(row.interest), Amount(row.principal),
-            Amount(row.balance)};
+    if (schedule.dates)
+        cells.insert(cells.begin() + 1, std::move(date));
+    return cells;
 }
 
-ScheduleCells TotalCells(const ScheduleTotals& totals)
+ScheduleCells HeaderCells(const Schedule& schedule)
 {
-    return {"total", Amount(totals.payment), Amount(totals.interest), Amount(totals.principal), ""};
+    return Dated({"number", "payment", "interest", "principal", "balance"}, schedule, "date");
 }
 
-const ScheduleCells kHeader{"number", "payment", "interest", "principal", "balance"};
+ScheduleCells RowCells(const Schedule& schedule, const ScheduleRow& row)
+{
+    // every row's date was found in range when the table was made
+    const std::string date = schedule.dates ? IsoDate(*PaymentDate(*schedule.dates, row.number)) : "";
+    return Dated({Number(row.number), Amount(row.payment), Amount(row.interest), Amount(row.principal),
+                  Amount(row.balance)},
+                 schedule, date);
+}
+
+ScheduleCells TotalCells(const Schedule& schedule)
+{
+    const auto& totals = schedule.totals;
+    return Dated({"total", Amount(totals.payment), Amount(totals.interest), Amount(totals.principal), ""},
+                 schedule, "");
+}
+
+ScheduleCells SavedCells(const Schedule& schedule, const ScheduleTotals& saved)
+{
+    return Dated({Number(saved.rows), Amount(saved.payment), Amount(saved.interest), "", ""}, schedule, "");
+}
+
+// The widths that align every line.
+std::vector<std::size_t> WidthsOf(const Schedule& schedule)
+{
+    std::vector<std::size_t> widths;
+    ForEachScheduleLine(schedule, [&widths](const ScheduleCells& cells) {
+        widths.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            widths[i] = std::max(widths[i], cells[i].size());
+    });
+    return widths;
+}
 
 } // namespace
 
@@ -87,21 +120,9 @@ std::optional<Refusal> WalkSchedule(const ScheduleLoan& loan,
     return std::nullopt;
 }
 
-std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, const RatePerInstalment& rate,
-                                             double n, std::int64_t instalment)
+std::variant<Schedule, Refusal> TableOf(const ScheduleLoan& loan, const std::optional<PaymentDates>& dates)
 {
-    const auto loan = ScheduleLoanOf(principal, rate, n, instalment);
-    if (const auto* refusal = std::get_if<Refusal>(&loan))
-        return *refusal;
-
-    Schedule schedule{std::get<ScheduleLoan>(loan), {}, {}};
-    auto& widths = schedule.widths;
-    const auto fit = [&widths](const ScheduleCells& cells) {
-        for (std::size_t i = 0; i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], cells[i].size());
-    };
-    fit(kHeader);
-
+    Schedule schedule{loan, {}, {}, dates, std::nullopt};
     auto& totals = schedule.totals;
     std::optional<Refusal> totalRefusal;
     const auto add = [&totalRefusal](std::int64_t& sum, std::int64_t cents, std::string_view what) {
@@ -113,21 +134,58 @@ std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, const RateP
         add(totals.payment, row.payment, "the total of the payments");
         add(totals.interest, row.interest, "the total of the interest");
         add(totals.principal, row.principal, "the total of the principal parts");
-        fit(RowCells(row));
     });
     if (rowRefusal)
         return *rowRefusal;
     if (totalRefusal)
         return *totalRefusal;
-    fit(TotalCells(totals));
+    // the dates only grow: the last row's is the latest
+    if (dates && !PaymentDate(*dates, totals.rows))
+        return Refusal{"payment " + Number(totals.rows) + " would fall after " + IsoDate(kLastPaymentDate)};
+    schedule.widths = WidthsOf(schedule);
     return schedule;
+}
+
+std::variant<Schedule, Refusal> TableWithExtra(const ScheduleLoan& loan, std::int64_t extra,
+                                               const std::optional<PaymentDates>& dates)
+{
+    if (extra < 0)
+        return Refusal{"the extra payment is negative"};
+    const auto without = TableOf(loan, std::nullopt);
+    if (const auto* refusal = std::get_if<Refusal>(&without))
+        return *refusal;
+    ScheduleLoan more = loan;
+    if (__builtin_add_overflow(loan.instalment, extra, &more.instalment))
+        return BeyondRange("the instalment plus the extra payment");
+    auto with = TableOf(more, dates);
+    if (auto* schedule = std::get_if<Schedule>(&with)) {
+        // Paying more never takes longer or costs more, so each difference
+        // is in range.
+        const auto& base = std::get<Schedule>(without).totals;
+        const auto& paid = schedule->totals;
+        schedule->saved =
+            ScheduleTotals{base.rows - paid.rows, base.payment - paid.payment, base.interest - paid.interest, 0};
+        schedule->widths = WidthsOf(*schedule);
+    }
+    return with;
+}
+
+std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, const RatePerInstalment& rate,
+                                             double n, std::int64_t instalment)
+{
+    const auto loan = ScheduleLoanOf(principal, rate, n, instalment);
+    if (const auto* refusal = std::get_if<Refusal>(&loan))
+        return *refusal;
+    return TableOf(std::get<ScheduleLoan>(loan), std::nullopt);
 }
 
 void ForEachScheduleLine(const Schedule& schedule, const std::function<void(const ScheduleCells&)>& line)
 {
-    line(kHeader);
-    WalkSchedule(schedule.loan, [&line](const ScheduleRow& row) { line(RowCells(row)); });
-    line(TotalCells(schedule.totals));
+    line(HeaderCells(schedule));
+    WalkSchedule(schedule.loan, [&](const ScheduleRow& row) { line(RowCells(schedule, row)); });
+    line(TotalCells(schedule));
+    if (schedule.saved)
+        line(SavedCells(schedule, *schedule.saved));
 }
 
 } // namespace vermada::cli

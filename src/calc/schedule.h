@@ -4,6 +4,7 @@
 // rounded to the cent, so the balance ends at exactly 0 and the principal
 // parts add up to the principal.
 
+#include "payment_dates.h"
 #include "rate_per_instalment.h"
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace vermada::cli {
 
@@ -48,12 +50,18 @@ struct Refusal {
     std::string reason;
 };
 
-// A table that can be written: every row and total fits 64 bits.
+// A table that can be written: every row and total fits 64 bits, and
+// every date falls by kLastPaymentDate.
 struct Schedule {
     ScheduleLoan loan;
     ScheduleTotals totals;
-    // of the aligned text: number, payment, interest, principal, balance
-    std::array<std::size_t, 5> widths;
+    // of the aligned text, one per column: number, [date,] payment,
+    // interest, principal, balance
+    std::vector<std::size_t> widths;
+    std::optional<PaymentDates> dates; // a date column after the number
+    // A line after the totals: what paying more saves against the table
+    // without it, in rows, payments and interest.
+    std::optional<ScheduleTotals> saved;
 };
 
 // principal in whole units; n as the instalment uses it; the instalment
@@ -71,12 +79,23 @@ std::optional<Refusal> WalkSchedule(const ScheduleLoan& loan,
 std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, const RatePerInstalment& rate,
                                              double n, std::int64_t instalment);
 
-// One line of the table as text, whatever the format: the column names, a
-// row, or the total line with an empty balance cell.  Amounts are written
-// as the result is.
-using ScheduleCells = std::array<std::string, 5>;
+// The table of a loan checked by ScheduleLoanOf, with a date column when
+// `dates` are given.
+std::variant<Schedule, Refusal> TableOf(const ScheduleLoan& loan, const std::optional<PaymentDates>& dates);
 
-// The second pass: the header, each row and the total line, in order.
+// The table when each payment is the loan's instalment plus `extra` cents,
+// from the first, with the line of what that saves.
+std::variant<Schedule, Refusal> TableWithExtra(const ScheduleLoan& loan, std::int64_t extra,
+                                               const std::optional<PaymentDates>& dates);
+
+// One line of the table as text, whatever the format: the column names, a
+// row, the total line with an empty balance cell (and date cell), or the
+// savings line with empty principal and balance cells.  Amounts are
+// written as the result is.
+using ScheduleCells = std::vector<std::string>;
+
+// The second pass: the header, each row, the total line and the savings
+// line if any, in order.
 void ForEachScheduleLine(const Schedule& schedule, const std::function<void(const ScheduleCells&)>& line);
 
 } // namespace vermada::cli

@@ -19,6 +19,11 @@ struct Invocation {
     enum class Csv { No, OfTheSeparator, Rfc4180 };
     Csv csv = Csv::No;
     std::optional<std::string> decimalSeparator;
+    // With --schedule, as typed: the table at a payment, with an extra
+    // payment, with dates from the first payment's.
+    std::optional<std::string> payment;
+    std::optional<std::string> extra;
+    std::optional<std::string> firstPayment;
     std::vector<std::string> entries;
 };
 

@@ -4,10 +4,12 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/instalment.h"
+#include "calc/payment_schedule.h"
 #include "calc/periods.h"
 #include "calc/text_to_number.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace vermada::cli {
 namespace {
@@ -63,6 +65,14 @@ LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::stri
 ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
                             int periodsPerYear, std::string_view decimalSeparator)
 {
+    return RunScheduleWith(principal, rate, term, periodsPerYear, decimalSeparator, std::nullopt, std::nullopt);
+}
+
+ScheduleOutcome RunScheduleWith(std::string_view principal, std::string_view rate, std::string_view term,
+                                int periodsPerYear, std::string_view decimalSeparator,
+                                std::optional<std::int64_t> extra,
+                                std::optional<std::chrono::year_month_day> first)
+{
     ScheduleOutcome outcome{{}, Refusal{}};
     TextField principalField(principal), rateField(rate), termField(term);
     CollectedMessages messages(outcome.messages);
@@ -94,8 +104,62 @@ ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, s
         outcome.table = Refusal{"the rate cannot be read as typed"};
         return outcome;
     }
-    outcome.table = MakeSchedule(reading->principal, RatePerInstalment(*typedRate, periodsPerYear),
-                                 basis->instalments, *reading->instalment);
+    const auto loan = ScheduleLoanOf(reading->principal, RatePerInstalment(*typedRate, periodsPerYear),
+                                     basis->instalments, *reading->instalment);
+    if (const auto* refusal = std::get_if<Refusal>(&loan)) {
+        outcome.table = *refusal;
+        return outcome;
+    }
+    std::optional<PaymentDates> dates;
+    if (first)
+        dates = PaymentDates{*first, periodsPerYear};
+    outcome.table = extra ? TableWithExtra(std::get<ScheduleLoan>(loan), *extra, dates)
+                          : TableOf(std::get<ScheduleLoan>(loan), dates);
+    return outcome;
+}
+
+ScheduleOutcome RunPaymentSchedule(std::string_view principal, std::string_view rate, int periodsPerYear,
+                                   std::string_view decimalSeparator, std::int64_t payment,
+                                   std::optional<std::chrono::year_month_day> first)
+{
+    ScheduleOutcome outcome{{}, Refusal{}};
+    TextField principalField(principal), rateField(rate);
+    CollectedMessages messages(outcome.messages);
+    // the same reading, and the same messages, as the first two entries of a loan
+    std::int64_t units = 0;
+    try {
+        const FpuModeGuard fpu;
+        const std::string separator(decimalSeparator);
+        TIntVal principalValue(messages, separator);
+        principalValue.ReadField("Principal", principalField);
+        TFloatVal rateValue(messages, separator);
+        rateValue.ReadField("Rate", rateField);
+        units = principalValue.IntValue;
+    } catch (const FloatingPointError& e) {
+        outcome.messages.push_back(ErrorReportText(e.what()));
+    }
+    if (!outcome.messages.empty()) {
+        outcome.table = Refusal{"an entry has a message"};
+        return outcome;
+    }
+    const auto typedRate = TextToDecimal(rate, decimalSeparator);
+    if (!typedRate) {
+        outcome.table = Refusal{"the rate cannot be read as typed"};
+        return outcome;
+    }
+    if (units > INT64_MAX / 100) {
+        outcome.table = Refusal{"the principal lies beyond the 64-bit range of cents"};
+        return outcome;
+    }
+    const auto loan = LoanAtPayment(units * 100, RatePerInstalment(*typedRate, periodsPerYear), payment);
+    if (const auto* refusal = std::get_if<Refusal>(&loan)) {
+        outcome.table = *refusal;
+        return outcome;
+    }
+    std::optional<PaymentDates> dates;
+    if (first)
+        dates = PaymentDates{*first, periodsPerYear};
+    outcome.table = TableOf(std::get<ScheduleLoan>(loan), dates);
     return outcome;
 }
 

@@ -3,6 +3,9 @@
 
 #include "calc/schedule.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +40,19 @@ struct ScheduleOutcome {
 // interest from the rate's text as typed; a loan with any message gets none.
 ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
                             int periodsPerYear, std::string_view decimalSeparator);
+
+// RunSchedule's table with each payment `extra` cents more and the line of
+// what that saves when extra is given, and a date column from `first`.
+ScheduleOutcome RunScheduleWith(std::string_view principal, std::string_view rate, std::string_view term,
+                                int periodsPerYear, std::string_view decimalSeparator,
+                                std::optional<std::int64_t> extra,
+                                std::optional<std::chrono::year_month_day> first);
+
+// The table at a payment of `payment` cents: the principal and the rate
+// read as RunSchedule reads them, no term.
+ScheduleOutcome RunPaymentSchedule(std::string_view principal, std::string_view rate, int periodsPerYear,
+                                   std::string_view decimalSeparator, std::int64_t payment,
+                                   std::optional<std::chrono::year_month_day> first);
 
 // Instalments per year for a period caption ("monthly", in any letter
 // case) or its number ("12", no leading zeros), spaces around either

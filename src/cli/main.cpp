@@ -6,11 +6,15 @@
 #include "escape.h"
 #include "fd_stream.h"
 #include "loan_run.h"
+#include "calc/money_text.h"
+#include "calc/payment_dates.h"
 #include "os/decimal_separator.h"
 #include "program_io.h"
 #include "schedule_format.h"
 
+#include <chrono>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +32,10 @@ constexpr std::string_view kUsage =
     "Usage: vermada-calc [--decimal-separator=C] PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --schedule [--csv[=rfc4180]]\n"
     "                    PRINCIPAL RATE TERM PERIOD\n"
+    "       vermada-calc [--decimal-separator=C] --schedule --payment AMOUNT\n"
+    "                    [--first-payment YYYY-MM-DD] PRINCIPAL RATE PERIOD\n"
+    "       vermada-calc [--decimal-separator=C] --schedule [--extra AMOUNT]\n"
+    "                    [--first-payment YYYY-MM-DD] PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --batch\n"
     "       vermada-calc --help | --version\n"
     "\n"
@@ -67,6 +75,23 @@ constexpr std::string_view kUsage =
     "             amounts\n"
     "  --csv=rfc4180\n"
     "             the same, RFC 4180 whatever the separator\n"
+    "  --payment AMOUNT\n"
+    "             with --schedule: the table at a payment of AMOUNT, no TERM:\n"
+    "             each row pays AMOUNT until what is owed is no more, the last\n"
+    "             pays that; refused when AMOUNT is no more than the interest or\n"
+    "             it takes more than 100000 payments\n"
+    "  --extra AMOUNT\n"
+    "             with --schedule: each payment is the instalment plus AMOUNT,\n"
+    "             the table ends with the one that clears the balance, and a\n"
+    "             last line says what that saves: instalments, payments and\n"
+    "             interest of the table without it minus these\n"
+    "             AMOUNT: whole units, optionally the entries' decimal separator\n"
+    "             and one or two digits\n"
+    "  --first-payment YYYY-MM-DD\n"
+    "             with --schedule: a date column after the number, from this\n"
+    "             date (1900-01-01 to 9999-12-31): whole months apart keeping\n"
+    "             the day (or the month's last), 7, 14 or 1 days apart, twice\n"
+    "             monthly on day d and d+15 (d-15 and d when d is above 15)\n"
     "  --decimal-separator=C\n"
 #ifdef _WIN32
     "             decimal separator of the entries; by default the one of the\n"
@@ -85,7 +110,13 @@ constexpr std::string_view kUsage =
     "or when input or output fails, 2 for a usage error.\n"
     "\n"
     "Example: vermada-calc --schedule 100000 6 30 monthly\n"
-    "  360 rows, the last payment 590.13, total interest 115832.17.\n";
+    "  360 rows, the last payment 590.13, total interest 115832.17.\n"
+    "Example: vermada-calc --schedule --payment 1000 100000 6 monthly\n"
+    "  139 rows, the last payment 975.73, total interest 38975.73.\n"
+    "Example: vermada-calc --schedule --extra 100 100000 6 30 monthly\n"
+    "  252 rows, the last payment 346.04; saved: 108 instalments, 39896.57.\n"
+    "Example: vermada-calc --schedule --first-payment 2024-01-31 1000 12 1 monthly\n"
+    "  row 2 falls on 2024-02-29, row 4 on 2024-04-30.\n";
 
 void Print(int fd, std::string_view text)
 {
@@ -121,10 +152,8 @@ int RunSingle(const std::vector<std::string>& entries, int periodsPerYear, const
     return outcome.Clean() ? kClean : kNotClean;
 }
 
-int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator,
-                vermada::cli::ScheduleFormat format)
+int WriteTable(const vermada::cli::ScheduleOutcome& outcome, vermada::cli::ScheduleFormat format)
 {
-    const auto outcome = vermada::cli::RunSchedule(entries[0], entries[1], entries[2], periodsPerYear, separator);
     const std::string messages = Lines(outcome.messages);
     if (const auto* refusal = std::get_if<vermada::cli::Refusal>(&outcome.table)) {
         Print(kStderr, messages + "no repayment table: " + refusal->reason + '\n');
@@ -135,6 +164,47 @@ int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, con
     vermada::cli::TextSink out(sink);
     vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), format, out);
     return kClean;
+}
+
+int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator,
+                vermada::cli::ScheduleFormat format)
+{
+    return WriteTable(vermada::cli::RunSchedule(entries[0], entries[1], entries[2], periodsPerYear, separator),
+                      format);
+}
+
+// What --payment, --extra and --first-payment ask of the table, read.
+struct TableQuestion {
+    std::optional<std::int64_t> payment; // cents
+    std::optional<std::int64_t> extra;   // cents
+    std::optional<std::chrono::year_month_day> first;
+};
+
+std::variant<TableQuestion, std::string> ReadTableQuestion(const vermada::cli::Invocation& invocation,
+                                                           const std::string& separator)
+{
+    TableQuestion question;
+    const auto money = [&separator](const std::optional<std::string>& text, std::string_view option,
+                                    std::optional<std::int64_t>& into) -> std::optional<std::string> {
+        if (!text)
+            return std::nullopt;
+        into = vermada::ParseMoney(*text, separator);
+        if (!into)
+            return "invalid amount '" + vermada::cli::Escaped(*text) + "' for " + std::string(option) +
+                   ": whole units, optionally '" + separator + "' and one or two digits";
+        return std::nullopt;
+    };
+    if (auto problem = money(invocation.payment, "--payment", question.payment))
+        return *problem;
+    if (auto problem = money(invocation.extra, "--extra", question.extra))
+        return *problem;
+    if (invocation.firstPayment) {
+        question.first = vermada::cli::ParseIsoDate(*invocation.firstPayment);
+        if (!question.first)
+            return "invalid date '" + vermada::cli::Escaped(*invocation.firstPayment) +
+                   "' for --first-payment: YYYY-MM-DD from 1900-01-01 to 9999-12-31";
+    }
+    return question;
 }
 
 vermada::cli::ScheduleFormat FormatOf(vermada::cli::Invocation::Csv csv, std::string_view separator)
@@ -185,12 +255,37 @@ int Main(const std::vector<std::string>& arguments)
         vermada::cli::TextSink out(sink);
         return vermada::cli::RunBatch(in, out, separator) ? kClean : kNotClean;
     }
-    if (entries.size() != 4)
+    const bool asksOfTheTable = invocation.payment || invocation.extra || invocation.firstPayment;
+    if (asksOfTheTable && !invocation.schedule)
+        return ReportUsageError("--payment, --extra and --first-payment are questions of the table: they need "
+                                "--schedule");
+    if (invocation.payment && invocation.extra)
+        return ReportUsageError("--payment and --extra cannot be combined");
+    if (invocation.payment) {
+        if (entries.size() != 3)
+            return ReportUsageError("--payment expects PRINCIPAL RATE PERIOD, got " + std::to_string(entries.size()) +
+                                    " argument" + (entries.size() == 1 ? "" : "s"));
+    } else if (entries.size() != 4) {
         return ReportUsageError("expected PRINCIPAL RATE TERM PERIOD, got " + std::to_string(entries.size()) +
                                 " argument" + (entries.size() == 1 ? "" : "s"));
-    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[3]);
+    }
+    const auto periodsPerYear = vermada::cli::ParsePeriod(entries.back());
     if (!periodsPerYear)
-        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[3]) + "'");
+        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries.back()) + "'");
+    if (asksOfTheTable) {
+        const auto read = ReadTableQuestion(invocation, separator);
+        if (const auto* problem = std::get_if<std::string>(&read))
+            return ReportUsageError(*problem);
+        const auto& question = std::get<TableQuestion>(read);
+        const auto format = FormatOf(invocation.csv, separator);
+        if (question.payment)
+            return WriteTable(vermada::cli::RunPaymentSchedule(entries[0], entries[1], *periodsPerYear, separator,
+                                                               *question.payment, question.first),
+                              format);
+        return WriteTable(vermada::cli::RunScheduleWith(entries[0], entries[1], entries[2], *periodsPerYear,
+                                                        separator, question.extra, question.first),
+                          format);
+    }
     return invocation.schedule ? RunSchedule(entries, *periodsPerYear, separator, FormatOf(invocation.csv, separator))
                                : RunSingle(entries, *periodsPerYear, separator);
 }

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace vermada::cli {
 namespace {
 
 constexpr std::size_t kFlushAt = 1 << 16;
 
-// The cells right-aligned to the widths; an empty last cell (the total
-// line's balance) is left out rather than padded.
-void AppendText(std::string& out, const std::array<std::size_t, 5>& widths, const ScheduleCells& cells)
+// The cells right-aligned to the widths; empty last cells (the total
+// line's balance) are left out rather than padded.
+void AppendText(std::string& out, const std::vector<std::size_t>& widths, const ScheduleCells& cells)
 {
     std::size_t count = cells.size();
-    if (cells[count - 1].empty())
+    while (count > 0 && cells[count - 1].empty())
         --count;
     for (std::size_t column = 0; column < count; ++column) {
         if (column != 0)

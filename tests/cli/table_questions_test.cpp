@@ -1,0 +1,176 @@
+// The questions of the table: at a payment, with an extra payment, on
+// which dates; vermada-calc run as a process, and the CSV in-process.
+
+#include "calc_command.h"
+#include "run_process.h"
+#include "schedule_format.h"
+
+#include "calc/payment_dates.h"
+#include "calc/schedule.h"
+#include "calc/text_to_number.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result RunCalc(const std::vector<std::string>& args)
+{
+    const vermada::testing_support::EnvironmentChanges changes = {
+        {"LC_ALL", std::nullopt}, {"LC_NUMERIC", std::nullopt}, {"LANG", std::nullopt}};
+    auto command = CalcCommand();
+    command.insert(command.end(), args.begin(), args.end());
+    auto r = vermada::testing_support::RunProcess(command, "", changes, {});
+#ifdef _WIN32
+    int lone = 0;
+    r.out = vermada::testing_support::LfFromCrlf(r.out, lone);
+    r.err = vermada::testing_support::LfFromCrlf(r.err, lone);
+#endif
+    return {r.status, r.out, r.err};
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+TEST(TableAtPayment, AtTheInstalmentIsTheTableOfTheTerm)
+{
+    const auto atPayment = RunCalc({"--schedule", "--payment", "599.56", "100000", "6", "monthly"});
+    EXPECT_EQ(atPayment.status, 0) << atPayment.err;
+    EXPECT_EQ(atPayment.err, "");
+    EXPECT_EQ(atPayment.out, RunCalc({"--schedule", "100000", "6", "30", "monthly"}).out);
+    const auto lines = LinesOf(atPayment.out);
+    ASSERT_EQ(lines.size(), 362u);
+    EXPECT_EQ(lines[360], "   360    590.13      2.94    587.19     0.00");
+}
+
+TEST(TableWithExtra, EndsWhereTheLargerPaymentClearsItAndSaysWhatThatSaves)
+{
+    const auto extra = RunCalc({"--schedule", "--extra", "100", "100000", "6", "30", "monthly"});
+    EXPECT_EQ(extra.status, 0) << extra.err;
+    auto lines = LinesOf(extra.out);
+    ASSERT_EQ(lines.size(), 255u);
+    EXPECT_EQ(lines[252], "   252    346.04     1.72    344.32     0.00");
+    EXPECT_EQ(lines[253], " total 175935.60 75935.60 100000.00");
+    // 360 - 252 instalments; 115832.17 - 75935.60 of interest
+    EXPECT_EQ(lines[254], "   108  39896.57 39896.57");
+    // paying the instalment and 100 is the table at that payment
+    lines.pop_back();
+    auto atPayment = LinesOf(RunCalc({"--schedule", "--payment", "699.56", "100000", "6", "monthly"}).out);
+    ASSERT_EQ(atPayment.size(), lines.size());
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_EQ(lines[i].substr(lines[i].find_first_not_of(' ')),
+                  atPayment[i].substr(atPayment[i].find_first_not_of(' ')));
+
+    // no extra, nothing saved
+    const auto none = LinesOf(RunCalc({"--schedule", "--extra", "0", "1000", "12", "1", "monthly"}).out);
+    ASSERT_EQ(none.size(), 15u);
+    EXPECT_EQ(none[14], "     0    0.00     0.00");
+    EXPECT_EQ(none[12], "    12   88.84     0.88     87.96    0.00");
+}
+
+TEST(TableWithExtra, InCsvTheSavingsLineHasTheSameCells)
+{
+    using namespace vermada::cli;
+    const auto loan = ScheduleLoanOf(1000, RatePerInstalment(*vermada::TextToDecimal("12", "."), 12), 3, 34002);
+    ASSERT_TRUE(std::holds_alternative<ScheduleLoan>(loan));
+    const auto table =
+        TableWithExtra(std::get<ScheduleLoan>(loan), 20000,
+                       PaymentDates{*ParseIsoDate("2024-01-31"), 12});
+    ASSERT_TRUE(std::holds_alternative<Schedule>(table)) << std::get<Refusal>(table).reason;
+    struct Collect final : ByteSink {
+        std::string text;
+        void Write(std::string_view bytes) override { text += bytes; }
+    } out;
+    WriteSchedule(std::get<Schedule>(table), ScheduleFormat::CsvDecimalComma, out);
+    EXPECT_EQ(out.text, "number;date;payment;interest;principal;balance\r\n"
+                        "1;2024-01-31;540,02;10,00;530,02;469,98\r\n"
+                        "2;2024-02-29;474,68;4,70;469,98;0,00\r\n"
+                        "total;;1014,70;14,70;1000,00;\r\n"
+                        "1;;5,37;5,37;;\r\n");
+}
+
+TEST(TableDates, FollowThePeriodAndStopAtTheLastDate)
+{
+    const auto dated = RunCalc({"--schedule", "--first-payment", "2024-01-31", "1000", "12", "1", "monthly"});
+    EXPECT_EQ(dated.status, 0) << dated.err;
+    const auto lines = LinesOf(dated.out);
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "number       date payment interest principal balance");
+    EXPECT_EQ(lines[2], "     2 2024-02-29   88.85     9.21     79.64  841.51");
+    EXPECT_EQ(lines[13], " total            1066.19    66.19   1000.00");
+    // dated the same with --payment
+    EXPECT_EQ(RunCalc({"--schedule", "--payment", "88.85", "--first-payment", "2024-01-31", "1000", "12", "12"}).out,
+              dated.out);
+
+    const auto twice = LinesOf(RunCalc({"--schedule", "--first-payment", "2023-01-31", "1000", "12", "1",
+                                        "twice monthly"}).out);
+    ASSERT_GT(twice.size(), 5u);
+    EXPECT_NE(twice[2].find(" 2023-02-16 "), std::string::npos) << twice[2];
+    EXPECT_NE(twice[3].find(" 2023-02-28 "), std::string::npos) << twice[3];
+}
+
+TEST(TableQuestions, ImpossibleOnesAndBadAmountsSayWhyAndPrintNothing)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::string usage = "\nTry 'vermada-calc --help' for more information.\n";
+    const Case cases[] = {
+        {{"--schedule", "--payment", "10", "1000", "12", "12"}, 1,
+         "no repayment table: a payment of 10.00 never clears the loan: the interest alone is 10.00 per "
+         "instalment\n"},
+        {{"--schedule", "--payment", "0.01", "1001", "0", "12"}, 1, "no repayment table: more than 100000 payments\n"},
+        {{"--schedule", "--payment", "100", "abc", "6", "monthly"}, 1,
+         "Principal is invalid (enter digital value please).\nno repayment table: an entry has a message\n"},
+        {{"--schedule", "--first-payment", "9999-06-30", "1000", "12", "1", "monthly"}, 1,
+         "no repayment table: payment 12 would fall after 9999-12-31\n"},
+        {{"--schedule", "--payment", "1.234", "1000", "12", "12"}, 2,
+         "vermada-calc: invalid amount '1.234' for --payment: whole units, optionally '.' and one or two digits" +
+             usage},
+        {{"--schedule", "--extra", "-5", "1000", "12", "1", "12"}, 2,
+         "vermada-calc: invalid amount '-5' for --extra: whole units, optionally '.' and one or two digits" + usage},
+        {{"--schedule", "--payment", "1,5", "1000", "12", "12"}, 2,
+         "vermada-calc: invalid amount '1,5' for --payment: whole units, optionally '.' and one or two digits" +
+             usage},
+        {{"--schedule", "--first-payment", "2023-02-29", "1000", "12", "1", "12"}, 2,
+         "vermada-calc: invalid date '2023-02-29' for --first-payment: YYYY-MM-DD from 1900-01-01 to 9999-12-31" +
+             usage},
+        {{"--payment", "100", "1000", "12", "12"}, 2,
+         "vermada-calc: --payment, --extra and --first-payment are questions of the table: they need --schedule" +
+             usage},
+        {{"--schedule", "--payment", "100", "--extra", "1", "1000", "12", "12"}, 2,
+         "vermada-calc: --payment and --extra cannot be combined" + usage},
+        {{"--schedule", "--payment", "100", "1000", "12", "1", "12"}, 2,
+         "vermada-calc: --payment expects PRINCIPAL RATE PERIOD, got 4 arguments" + usage},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunCalc(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[2];
+        EXPECT_EQ(r.err, c.err) << c.args[2];
+        EXPECT_EQ(r.out, "") << c.args[2];
+    }
+    // the entries' separator is the amount's
+    const auto comma = RunCalc({"--decimal-separator=,", "--schedule", "--payment", "505,5", "1000", "12", "12"});
+    EXPECT_EQ(comma.status, 0) << comma.err;
+    EXPECT_EQ(LinesOf(comma.out)[1], "     1  505.50    10.00    495.50  504.50");
+}
+
+} // namespace
