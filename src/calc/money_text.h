@@ -1,0 +1,19 @@
+#pragma once
+// An amount of money as typed on the command line: whole units, optionally
+// the entries' decimal separator and one or two digits of cents.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vermada {
+
+// The amount in cents; no result for anything else (a sign, spaces, an
+// exponent, three digits after the separator) or beyond the int64 range.
+std::optional<std::int64_t> ParseMoney(std::string_view text, char decimalSeparator);
+
+// The same for a separator of any length, as --decimal-separator takes it
+// (one UTF-8 character).
+std::optional<std::int64_t> ParseMoney(std::string_view text, std::string_view decimalSeparator);
+
+} // namespace vermada
