@@ -19,6 +19,11 @@ struct Invocation {
     enum class Csv { No, OfTheSeparator, Rfc4180 };
     Csv csv = Csv::No;
     std::optional<std::string> decimalSeparator;
+    // --solve: the entry to find from the others and --instalment's amount,
+    // as typed (its separator may come later on the line).
+    enum class Solve { Nothing, Principal, Rate, Term };
+    Solve solve = Solve::Nothing;
+    std::optional<std::string> instalment;
     std::vector<std::string> entries;
 };
 

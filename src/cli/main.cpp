@@ -9,6 +9,7 @@
 #include "os/decimal_separator.h"
 #include "program_io.h"
 #include "schedule_format.h"
+#include "solve_run.h"
 
 #include <exception>
 #include <string>
@@ -137,6 +138,41 @@ int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, con
     return kClean;
 }
 
+int RunSolve(const vermada::cli::Invocation& invocation, const std::string& separator)
+{
+    using vermada::cli::Invocation;
+    if (invocation.solve == Invocation::Solve::Nothing)
+        return ReportUsageError("--instalment is the amount of a question: it needs --solve");
+    if (!invocation.instalment)
+        return ReportUsageError("--solve needs --instalment AMOUNT");
+    if (invocation.batch || invocation.schedule)
+        return ReportUsageError("--solve cannot be combined with --batch or --schedule");
+    const auto amount = vermada::ParseMoney(*invocation.instalment, separator);
+    if (!amount)
+        return ReportUsageError("invalid amount '" + vermada::cli::Escaped(*invocation.instalment) +
+                                "': whole units, optionally '" + vermada::cli::Escaped(separator) +
+                                "' and one or two digits");
+    const auto& entries = invocation.entries;
+    if (entries.size() != 3)
+        return ReportUsageError("expected " + std::string(vermada::cli::SolveEntryNames(invocation.solve)) +
+                                " PERIOD, got " + std::to_string(entries.size()) + " argument" +
+                                (entries.size() == 1 ? "" : "s"));
+    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[2]);
+    if (!periodsPerYear)
+        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[2]) + "'");
+    const auto outcome =
+        vermada::cli::RunSolve(invocation.solve, *amount, entries[0], entries[1], *periodsPerYear, separator);
+    std::string messages = Lines(outcome.messages);
+    if (outcome.reason)
+        messages += "vermada-calc: " + *outcome.reason + '\n';
+    Print(kStderr, messages);
+    if (outcome.Clean()) {
+        Print(kStdout, *outcome.answer + '\n');
+        return kClean;
+    }
+    return kNotClean;
+}
+
 vermada::cli::ScheduleFormat FormatOf(vermada::cli::Invocation::Csv csv, std::string_view separator)
 {
     using vermada::cli::Invocation;
@@ -177,6 +213,8 @@ int Main(const std::vector<std::string>& arguments)
         return ReportUsageError("--schedule and --batch cannot be combined");
     if (invocation.csv != Invocation::Csv::No && !invocation.schedule)
         return ReportUsageError("--csv is a format of the table: it needs --schedule");
+    if (invocation.solve != Invocation::Solve::Nothing || invocation.instalment)
+        return RunSolve(invocation, separator);
     if (invocation.batch) {
         if (!entries.empty())
             return ReportUsageError("--batch reads its loans from standard input and takes no entries");
