@@ -30,6 +30,8 @@ constexpr std::string_view kUsage =
     "       vermada-calc [--decimal-separator=C] --schedule [--csv[=rfc4180]]\n"
     "                    PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --batch\n"
+    "       vermada-calc [--decimal-separator=C] --solve principal|rate|term\n"
+    "                    --instalment AMOUNT ENTRY ENTRY PERIOD\n"
     "       vermada-calc --help | --version\n"
     "\n"
     "Prints the level instalment of an annuity loan, rounded up to a whole cent.\n"
@@ -68,6 +70,19 @@ constexpr std::string_view kUsage =
     "             amounts\n"
     "  --csv=rfc4180\n"
     "             the same, RFC 4180 whatever the separator\n"
+    "  --solve principal --instalment AMOUNT RATE TERM PERIOD\n"
+    "             the largest whole principal whose instalment is at most AMOUNT\n"
+    "  --solve rate --instalment AMOUNT PRINCIPAL TERM PERIOD\n"
+    "             the rate in percent with the fewest decimals, then the\n"
+    "             smallest, whose instalment is exactly AMOUNT, written with the\n"
+    "             entries' separator; where none is, the nearest rate on either\n"
+    "             side and its instalment on standard error\n"
+    "  --solve term --instalment AMOUNT PRINCIPAL RATE PERIOD\n"
+    "             how many payments of AMOUNT clear the loan, by the rule of\n"
+    "             --schedule, and the last one: COUNT<TAB>LAST\n"
+    "             AMOUNT: whole units, optionally the entries' separator and one\n"
+    "             or two digits. A question without an answer gets the reason on\n"
+    "             standard error and nothing on standard output\n"
     "  --decimal-separator=C\n"
 #ifdef _WIN32
     "             decimal separator of the entries; by default the one of the\n"
@@ -86,7 +101,13 @@ constexpr std::string_view kUsage =
     "or when input or output fails, 2 for a usage error.\n"
     "\n"
     "Example: vermada-calc --schedule 100000 6 30 monthly\n"
-    "  360 rows, the last payment 590.13, total interest 115832.17.\n";
+    "  360 rows, the last payment 590.13, total interest 115832.17.\n"
+    "Example: vermada-calc --solve principal --instalment 599.56 6 30 monthly\n"
+    "  100001 (its instalment is 599.56, that of 100002 is 599.57).\n"
+    "Example: vermada-calc --solve rate --instalment 599.56 100000 30 monthly\n"
+    "  6\n"
+    "Example: vermada-calc --solve term --instalment 700 100000 6 monthly\n"
+    "  252<TAB>125.15: 251 payments of 700.00, then 125.15.\n";
 
 void Print(int fd, std::string_view text)
 {
