@@ -182,6 +182,8 @@ TEST(Rate, ImpossibleQuestions)
         {20000, 100000, 30, 12, "360 instalments of 200.00 pay back only 72000.00 of 100000"},
         {27777, 100000, 30, 12, "360 instalments of 277.77 pay back only 99997.20 of 100000"},
         {0, 100000, 30, 12, "360 instalments of 0.00 pay back only 0.00 of 100000"},
+        // paying back exactly the principal needs a rate of 0, which gives no instalment
+        {10000, 36000, 30, 12, "360 instalments of 100.00 pay back only 36000.00 of 36000"},
         {27700, 100000, 30.01, 12, // 360.12 instalments, not a whole number to multiply
          "no rate gives an instalment as low as 277.00: 0.0000001 gives 277.69"},
         {59956, 0, 30, 12, "the principal is not positive"},
