@@ -47,6 +47,21 @@ Problem SetCsv(Invocation& invocation, Value format)
     return std::nullopt;
 }
 
+Problem SetSolve(Invocation& invocation, Value given)
+{
+    using Solve = Invocation::Solve;
+    constexpr struct {
+        std::string_view name;
+        Solve solve;
+    } kQuestions[] = {{"principal", Solve::Principal}, {"rate", Solve::Rate}, {"term", Solve::Term}};
+    for (const auto& question : kQuestions)
+        if (*given == question.name) {
+            invocation.solve = question.solve;
+            return std::nullopt;
+        }
+    return "unknown question '" + Escaped(*given) + "': --solve takes principal, rate or term";
+}
+
 constexpr Option kOptions[] = {
     {"--batch", "", Takes::Nothing, [](Invocation& i, Value) -> Problem { i.batch = true; return {}; }},
     {"--csv", "", Takes::OptionalValue, SetCsv},
@@ -56,6 +71,9 @@ constexpr Option kOptions[] = {
     {"--extra", "", Takes::Value, [](Invocation& i, Value v) -> Problem { i.extra = std::string(*v); return {}; }},
     {"--first-payment", "", Takes::Value,
      [](Invocation& i, Value v) -> Problem { i.firstPayment = std::string(*v); return {}; }},
+    {"--solve", "", Takes::Value, SetSolve},
+    {"--instalment", "", Takes::Value,
+     [](Invocation& i, Value v) -> Problem { i.instalment = std::string(*v); return {}; }},
     {"--help", "-h", Takes::Nothing,
      [](Invocation& i, Value) -> Problem { i.show = Invocation::Show::Help; return {}; }},
     {"--version", "", Takes::Nothing,

@@ -24,6 +24,11 @@ struct Invocation {
     std::optional<std::string> payment;
     std::optional<std::string> extra;
     std::optional<std::string> firstPayment;
+    // --solve: the entry to find from the others and --instalment's amount,
+    // as typed (its separator may come later on the line).
+    enum class Solve { Nothing, Principal, Rate, Term };
+    Solve solve = Solve::Nothing;
+    std::optional<std::string> instalment;
     std::vector<std::string> entries;
 };
 

@@ -11,6 +11,7 @@
 #include "os/decimal_separator.h"
 #include "program_io.h"
 #include "schedule_format.h"
+#include "solve_run.h"
 
 #include <chrono>
 #include <exception>
@@ -37,6 +38,8 @@ constexpr std::string_view kUsage =
     "       vermada-calc [--decimal-separator=C] --schedule [--extra AMOUNT]\n"
     "                    [--first-payment YYYY-MM-DD] PRINCIPAL RATE TERM PERIOD\n"
     "       vermada-calc [--decimal-separator=C] --batch\n"
+    "       vermada-calc [--decimal-separator=C] --solve principal|rate|term\n"
+    "                    --instalment AMOUNT ENTRY ENTRY PERIOD\n"
     "       vermada-calc --help | --version\n"
     "\n"
     "Prints the level instalment of an annuity loan, rounded up to a whole cent.\n"
@@ -92,6 +95,19 @@ constexpr std::string_view kUsage =
     "             date (1900-01-01 to 9999-12-31): whole months apart keeping\n"
     "             the day (or the month's last), 7, 14 or 1 days apart, twice\n"
     "             monthly on day d and d+15 (d-15 and d when d is above 15)\n"
+    "  --solve principal --instalment AMOUNT RATE TERM PERIOD\n"
+    "             the largest whole principal whose instalment is at most AMOUNT\n"
+    "  --solve rate --instalment AMOUNT PRINCIPAL TERM PERIOD\n"
+    "             the rate in percent with the fewest decimals, then the\n"
+    "             smallest, whose instalment is exactly AMOUNT, written with the\n"
+    "             entries' separator; where none is, the nearest rate on either\n"
+    "             side and its instalment on standard error\n"
+    "  --solve term --instalment AMOUNT PRINCIPAL RATE PERIOD\n"
+    "             how many payments of AMOUNT clear the loan, by the rule of\n"
+    "             --schedule, and the last one: COUNT<TAB>LAST\n"
+    "             AMOUNT: whole units, optionally the entries' separator and one\n"
+    "             or two digits. A question without an answer gets the reason on\n"
+    "             standard error and nothing on standard output\n"
     "  --decimal-separator=C\n"
 #ifdef _WIN32
     "             decimal separator of the entries; by default the one of the\n"
@@ -116,7 +132,13 @@ constexpr std::string_view kUsage =
     "Example: vermada-calc --schedule --extra 100 100000 6 30 monthly\n"
     "  252 rows, the last payment 346.04; saved: 108 instalments, 39896.57.\n"
     "Example: vermada-calc --schedule --first-payment 2024-01-31 1000 12 1 monthly\n"
-    "  row 2 falls on 2024-02-29, row 4 on 2024-04-30.\n";
+    "  row 2 falls on 2024-02-29, row 4 on 2024-04-30.\n"
+    "Example: vermada-calc --solve principal --instalment 599.56 6 30 monthly\n"
+    "  100001 (its instalment is 599.56, that of 100002 is 599.57).\n"
+    "Example: vermada-calc --solve rate --instalment 599.56 100000 30 monthly\n"
+    "  6\n"
+    "Example: vermada-calc --solve term --instalment 700 100000 6 monthly\n"
+    "  252<TAB>125.15: 251 payments of 700.00, then 125.15.\n";
 
 void Print(int fd, std::string_view text)
 {
@@ -207,6 +229,44 @@ std::variant<TableQuestion, std::string> ReadTableQuestion(const vermada::cli::I
     return question;
 }
 
+int RunSolve(const vermada::cli::Invocation& invocation, const std::string& separator)
+{
+    using vermada::cli::Invocation;
+    if (invocation.solve == Invocation::Solve::Nothing)
+        return ReportUsageError("--instalment is the amount of a question: it needs --solve");
+    if (!invocation.instalment)
+        return ReportUsageError("--solve needs --instalment AMOUNT");
+    if (invocation.batch || invocation.schedule)
+        return ReportUsageError("--solve cannot be combined with --batch or --schedule");
+    if (invocation.payment || invocation.extra || invocation.firstPayment)
+        return ReportUsageError("--payment, --extra and --first-payment are questions of the table: they need "
+                                "--schedule, not --solve");
+    const auto amount = vermada::ParseMoney(*invocation.instalment, separator);
+    if (!amount)
+        return ReportUsageError("invalid amount '" + vermada::cli::Escaped(*invocation.instalment) +
+                                "': whole units, optionally '" + vermada::cli::Escaped(separator) +
+                                "' and one or two digits");
+    const auto& entries = invocation.entries;
+    if (entries.size() != 3)
+        return ReportUsageError("expected " + std::string(vermada::cli::SolveEntryNames(invocation.solve)) +
+                                " PERIOD, got " + std::to_string(entries.size()) + " argument" +
+                                (entries.size() == 1 ? "" : "s"));
+    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[2]);
+    if (!periodsPerYear)
+        return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[2]) + "'");
+    const auto outcome =
+        vermada::cli::RunSolve(invocation.solve, *amount, entries[0], entries[1], *periodsPerYear, separator);
+    std::string messages = Lines(outcome.messages);
+    if (outcome.reason)
+        messages += "vermada-calc: " + *outcome.reason + '\n';
+    Print(kStderr, messages);
+    if (outcome.Clean()) {
+        Print(kStdout, *outcome.answer + '\n');
+        return kClean;
+    }
+    return kNotClean;
+}
+
 vermada::cli::ScheduleFormat FormatOf(vermada::cli::Invocation::Csv csv, std::string_view separator)
 {
     using vermada::cli::Invocation;
@@ -247,6 +307,8 @@ int Main(const std::vector<std::string>& arguments)
         return ReportUsageError("--schedule and --batch cannot be combined");
     if (invocation.csv != Invocation::Csv::No && !invocation.schedule)
         return ReportUsageError("--csv is a format of the table: it needs --schedule");
+    if (invocation.solve != Invocation::Solve::Nothing || invocation.instalment)
+        return RunSolve(invocation, separator);
     if (invocation.batch) {
         if (!entries.empty())
             return ReportUsageError("--batch reads its loans from standard input and takes no entries");

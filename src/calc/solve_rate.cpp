@@ -1,0 +1,190 @@
+#include "solve_rate.h"
+
+#include "extended.h"
+#include "instalment.h"
+#include "power_of_ten.h"
+#include "text_to_number.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <limits>
+
+namespace vermada {
+namespace {
+
+// Beyond 17 significant digits every double has a decimal of its own;
+// 10^18 keeps the units in range with room for the neighbours.
+constexpr std::uint64_t kMaxUnits = 1000000000000000000;
+constexpr int kMaxPlaces = 40;
+// Candidates tried at one number of places: the interval held fewer than
+// ten at one place less, or the search would have stopped there.
+constexpr int kCandidatesPerPlace = 40;
+
+// Positive doubles order as their bit patterns.
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+double Before(double x) { return FromBits(Bits(x) - 1); }
+
+struct Loan {
+    std::int64_t principal;
+    double term;
+    int periodsPerYear;
+
+    std::optional<std::int64_t> At(double percent) const
+    {
+        return InstalmentAtPercent(principal, percent, term, periodsPerYear);
+    }
+};
+
+// The first double in [low, high] where holds, with holds(high) taken for
+// granted: bisection of the bit distance, 64 halvings at most.
+template <class Predicate>
+double FirstHolding(double low, double high, Predicate holds)
+{
+    if (holds(low))
+        return low;
+    std::uint64_t below = Bits(low), above = Bits(high);
+    while (above - below > 1) {
+        const std::uint64_t middle = below + (above - below) / 2;
+        (holds(FromBits(middle)) ? above : below) = middle;
+    }
+    return FromBits(above);
+}
+
+// The rates in [low, high] whose instalment is cents: first > last when
+// there are none.  No result is cents beyond the range, above any amount.
+struct Interval {
+    double first, last;
+};
+Interval RatesGiving(const Loan& loan, std::int64_t cents, double low, double high)
+{
+    const double first = FirstHolding(low, high, [&](double x) {
+        const auto at = loan.At(x);
+        return !at || *at >= cents;
+    });
+    const double beyond = FirstHolding(first, high, [&](double x) {
+        const auto at = loan.At(x);
+        return !at || *at > cents;
+    });
+    return {first, Before(beyond)};
+}
+
+// The decimal with the fewest places, then the smallest, whose instalment
+// is cents, looked for around the interval; each candidate is checked by
+// the instalment itself, so the interval only says where to look.
+std::optional<DecimalRate> ShortestGiving(const Loan& loan, std::int64_t cents, Interval in)
+{
+    if (in.first > in.last)
+        return std::nullopt;
+    for (int places = 0; places <= kMaxPlaces; ++places) {
+        const auto scale = PowerOfTen(static_cast<std::uint64_t>(places));
+        const auto start = scale ? Floor(Extended(in.first) * *scale) : std::nullopt;
+        if (!start || *start >= static_cast<std::int64_t>(kMaxUnits))
+            return std::nullopt;
+        // From one below the interval, in case the instalment wavers at
+        // its edge, to the first candidate past it.
+        std::uint64_t units = std::max<std::int64_t>(*start - 1, 1);
+        for (int tried = 0; tried < kCandidatesPerPlace; ++tried, ++units) {
+            const DecimalRate rate{units, places};
+            const double percent = PercentOf(rate);
+            if (loan.At(percent) == cents) {
+                const DecimalRate shorter{units / 10, places - 1};
+                if (places > 0 && units % 10 == 0 && loan.At(PercentOf(shorter)) == cents)
+                    return shorter;
+                return rate;
+            }
+            if (percent > in.last)
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Figure(std::int64_t n)
+{
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+Unanswerable NoRateThatLow(const Loan& loan, std::int64_t amount, std::int64_t atLowest)
+{
+    const auto basis = BasisOfInstalment(0, loan.term, loan.periodsPerYear);
+    std::int64_t total = 0, principalCents = 0;
+    if (basis && basis->instalments >= 1 && basis->instalments <= 1e9 &&
+        basis->instalments == static_cast<double>(static_cast<std::int64_t>(basis->instalments))) {
+        const auto n = static_cast<std::int64_t>(basis->instalments);
+        if (!__builtin_mul_overflow(n, amount, &total) &&
+            !__builtin_mul_overflow(loan.principal, std::int64_t{100}, &principalCents) &&
+            total <= principalCents)
+            return {Figure(n) + " instalments of " + FormatInstalment(amount) + " pay back only " +
+                    FormatInstalment(total) + " of " + Figure(loan.principal)};
+    }
+    return {"no rate gives an instalment as low as " + FormatInstalment(amount) + ": " +
+            FormatRate(kLowestSolvedRate, ".") + " gives " + FormatInstalment(atLowest)};
+}
+
+} // namespace
+
+std::string FormatRate(DecimalRate rate, std::string_view decimalSeparator)
+{
+    char digits[24];
+    std::string text(digits, std::to_chars(digits, digits + sizeof digits, rate.units).ptr);
+    if (rate.places <= 0)
+        return text;
+    const auto places = static_cast<std::size_t>(rate.places);
+    if (text.size() <= places)
+        text.insert(0, places + 1 - text.size(), '0');
+    text.insert(text.size() - places, decimalSeparator);
+    return text;
+}
+
+std::optional<std::int64_t> InstalmentAtPercent(std::int64_t principal, double percent, double term,
+                                                int periodsPerYear)
+{
+    // As the Calculate command turns the rate entry into a fraction.
+    const double rate = (Extended(percent) / 100).ToDouble();
+    return CalculateInstalment(principal, rate, term, periodsPerYear);
+}
+
+double PercentOf(DecimalRate rate)
+{
+    // Through the text, so the double is the one the entry reads.
+    const auto number = TextToNumber(FormatRate(rate, "."), ".");
+    return number ? number->ToDouble() : std::numeric_limits<double>::infinity();
+}
+
+RateAnswer SolveRate(std::int64_t amount, std::int64_t principal, double term, int periodsPerYear)
+{
+    const FpuModeGuard fpu;
+    if (principal <= 0)
+        return Unanswerable{"the principal is not positive"};
+    const Loan loan{principal, term, periodsPerYear};
+    const double lowest = PercentOf(kLowestSolvedRate);
+    const double highest = std::numeric_limits<double>::max();
+    const auto atLowest = loan.At(lowest);
+    if (!atLowest)
+        return Unanswerable{"the principal and term give no instalment"};
+    if (*atLowest > amount)
+        return NoRateThatLow(loan, amount, *atLowest);
+
+    const Interval exact = RatesGiving(loan, amount, lowest, highest);
+    if (const auto rate = ShortestGiving(loan, amount, exact))
+        return *rate;
+
+    // The gap: the last rate below it and the first above.
+    const Unanswerable none{"no rate gives an instalment of " + FormatInstalment(amount)};
+    if (exact.first == lowest)
+        return none;
+    const auto belowCents = loan.At(Before(exact.first));
+    const auto aboveCents = loan.At(exact.first);
+    if (!belowCents || !aboveCents)
+        return none;
+    const auto below = ShortestGiving(loan, *belowCents, RatesGiving(loan, *belowCents, lowest, highest));
+    const auto above = ShortestGiving(loan, *aboveCents, RatesGiving(loan, *aboveCents, lowest, highest));
+    if (!below || !above)
+        return none;
+    return NearestRates{*below, *belowCents, *above, *aboveCents};
+}
+
+} // namespace vermada
