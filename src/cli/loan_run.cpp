@@ -7,31 +7,13 @@
 #include "calc/payment_schedule.h"
 #include "calc/periods.h"
 #include "calc/text_to_number.h"
+#include "text_entries.h"
 
 #include <charconv>
 #include <cstdint>
 
 namespace vermada::cli {
 namespace {
-
-class TextField final : public EntryField {
-public:
-    explicit TextField(std::string_view text) : text_(text) {}
-    std::string_view Text() override { return text_; }
-    void SetFocus() override {} // no focus to move outside a window
-
-private:
-    std::string_view text_;
-};
-
-class CollectedMessages final : public MessageSink {
-public:
-    explicit CollectedMessages(std::vector<std::string>& into) : into_(into) {}
-    void ShowMessage(const std::string& text) override { into_.push_back(text); }
-
-private:
-    std::vector<std::string>& into_;
-};
 
 // ASCII letters only: a caption has no others, and bytes beyond ASCII stay exact.
 bool EqualIgnoringCase(std::string_view a, std::string_view b)

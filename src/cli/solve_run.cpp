@@ -3,30 +3,12 @@
 #include "calc/errors.h"
 #include "calc/instalment.h"
 #include "calc/solve_command.h"
+#include "text_entries.h"
 
 #include <charconv>
 
 namespace vermada::cli {
 namespace {
-
-class TextField final : public EntryField {
-public:
-    explicit TextField(std::string_view text) : text_(text) {}
-    std::string_view Text() override { return text_; }
-    void SetFocus() override {} // no focus to move outside a window
-
-private:
-    std::string_view text_;
-};
-
-class CollectedMessages final : public MessageSink {
-public:
-    explicit CollectedMessages(std::vector<std::string>& into) : into_(into) {}
-    void ShowMessage(const std::string& text) override { into_.push_back(text); }
-
-private:
-    std::vector<std::string>& into_;
-};
 
 std::string Number(std::int64_t n)
 {
