@@ -1,7 +1,7 @@
 // vermada-calc --solve run as a process: the answer on standard output, or
 // the reason on standard error and status 1; a bad amount is a usage error.
 
-#include "calc_command.h"
+#include "run_calc.h"
 #include "run_process.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +12,7 @@
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-// With the locale variables unset; lines compared with LF ends.
-Result RunCalc(const std::vector<std::string>& args)
-{
-    auto command = CalcCommand();
-    command.insert(command.end(), args.begin(), args.end());
-    auto r = vermada::testing_support::RunProcess(
-        command, "", {{"LC_ALL", std::nullopt}, {"LC_NUMERIC", std::nullopt}, {"LANG", std::nullopt}}, {});
-#ifdef _WIN32
-    int lone = 0;
-    r.out = vermada::testing_support::LfFromCrlf(r.out, lone);
-    r.err = vermada::testing_support::LfFromCrlf(r.err, lone);
-#endif
-    return {r.status, r.out, r.err};
-}
-
+using vermada::testing_support::RunCalc;
 struct Case {
     std::vector<std::string> args;
     int status;

@@ -1,7 +1,7 @@
 // The questions of the table: at a payment, with an extra payment, on
 // which dates; vermada-calc run as a process, and the CSV in-process.
 
-#include "calc_command.h"
+#include "run_calc.h"
 #include "run_process.h"
 #include "schedule_format.h"
 
@@ -17,26 +17,7 @@
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result RunCalc(const std::vector<std::string>& args)
-{
-    const vermada::testing_support::EnvironmentChanges changes = {
-        {"LC_ALL", std::nullopt}, {"LC_NUMERIC", std::nullopt}, {"LANG", std::nullopt}};
-    auto command = CalcCommand();
-    command.insert(command.end(), args.begin(), args.end());
-    auto r = vermada::testing_support::RunProcess(command, "", changes, {});
-#ifdef _WIN32
-    int lone = 0;
-    r.out = vermada::testing_support::LfFromCrlf(r.out, lone);
-    r.err = vermada::testing_support::LfFromCrlf(r.err, lone);
-#endif
-    return {r.status, r.out, r.err};
-}
-
+using vermada::testing_support::RunCalc;
 std::vector<std::string> LinesOf(const std::string& text)
 {
     std::vector<std::string> lines;
