@@ -27,6 +27,21 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+// The table of a checked loan, with the extra payment and the dates asked
+// for, or why the loan has none.
+std::variant<Schedule, Refusal> Tabulated(const std::variant<ScheduleLoan, Refusal>& loan,
+                                          std::optional<std::int64_t> extra,
+                                          std::optional<std::chrono::year_month_day> first, int periodsPerYear)
+{
+    if (const auto* refusal = std::get_if<Refusal>(&loan))
+        return *refusal;
+    std::optional<PaymentDates> dates;
+    if (first)
+        dates = PaymentDates{*first, periodsPerYear};
+    return extra ? TableWithExtra(std::get<ScheduleLoan>(loan), *extra, dates)
+                 : TableOf(std::get<ScheduleLoan>(loan), dates);
+}
+
 } // namespace
 
 LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::string_view term,
@@ -86,17 +101,9 @@ ScheduleOutcome RunScheduleWith(std::string_view principal, std::string_view rat
         outcome.table = Refusal{"the rate cannot be read as typed"};
         return outcome;
     }
-    const auto loan = ScheduleLoanOf(reading->principal, RatePerInstalment(*typedRate, periodsPerYear),
-                                     basis->instalments, *reading->instalment);
-    if (const auto* refusal = std::get_if<Refusal>(&loan)) {
-        outcome.table = *refusal;
-        return outcome;
-    }
-    std::optional<PaymentDates> dates;
-    if (first)
-        dates = PaymentDates{*first, periodsPerYear};
-    outcome.table = extra ? TableWithExtra(std::get<ScheduleLoan>(loan), *extra, dates)
-                          : TableOf(std::get<ScheduleLoan>(loan), dates);
+    outcome.table = Tabulated(ScheduleLoanOf(reading->principal, RatePerInstalment(*typedRate, periodsPerYear),
+                                             basis->instalments, *reading->instalment),
+                              extra, first, periodsPerYear);
     return outcome;
 }
 
@@ -133,15 +140,8 @@ ScheduleOutcome RunPaymentSchedule(std::string_view principal, std::string_view 
         outcome.table = Refusal{"the principal lies beyond the 64-bit range of cents"};
         return outcome;
     }
-    const auto loan = LoanAtPayment(units * 100, RatePerInstalment(*typedRate, periodsPerYear), payment);
-    if (const auto* refusal = std::get_if<Refusal>(&loan)) {
-        outcome.table = *refusal;
-        return outcome;
-    }
-    std::optional<PaymentDates> dates;
-    if (first)
-        dates = PaymentDates{*first, periodsPerYear};
-    outcome.table = TableOf(std::get<ScheduleLoan>(loan), dates);
+    outcome.table = Tabulated(LoanAtPayment(units * 100, RatePerInstalment(*typedRate, periodsPerYear), payment),
+                              std::nullopt, first, periodsPerYear);
     return outcome;
 }
 
