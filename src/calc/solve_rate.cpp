@@ -6,8 +6,8 @@
 #include "text_to_number.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace vermada {
@@ -21,9 +21,20 @@ constexpr int kMaxPlaces = 40;
 // ten at one place less, or the search would have stopped there.
 constexpr int kCandidatesPerPlace = 40;
 
-// Positive doubles order as their bit patterns.
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-double FromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+// Positive doubles order as their bit patterns.  memcpy, not std::bit_cast:
+// Emscripten's C++ library has none.
+std::uint64_t Bits(double x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+double FromBits(std::uint64_t bits)
+{
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
 double Before(double x) { return FromBits(Bits(x) - 1); }
 
 struct Loan {
