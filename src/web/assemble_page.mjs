@@ -1,0 +1,85 @@
+#!/usr/bin/env node
+// Makes the page's two forms in OUT_DIR, which already holds the engine:
+//   index.html with its modules and style beside vermada-engine.js/.wasm,
+//   for any static host;
+//   vermada.html, one file with everything inlined, for file:// and
+//   offline use: the browser fetches nothing from disk there, so the
+//   modules are joined in import order (their own one-line imports and
+//   export keywords dropped) and the policy lists the inline parts' hashes.
+// Usage: node assemble_page.mjs PAGE_DIR OUT_DIR
+import { createHash } from 'node:crypto';
+import { copyFileSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+const [pageDir, outDir] = process.argv.slice(2);
+if (!pageDir || !outDir) {
+  console.error('usage: node assemble_page.mjs PAGE_DIR OUT_DIR');
+  process.exit(2);
+}
+
+function fail(message) {
+  console.error(`assemble_page: ${message}`);
+  process.exit(1);
+}
+
+const read = (path) => readFileSync(path, 'utf8');
+const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const IMPORT = /^import\s*\{[^}]*\}\s*from\s*'\.\/([\w.-]+\.js)';\s*$/;
+
+for (const name of readdirSync(pageDir)) {
+  if (/\.(html|css|js)$/.test(name)) copyFileSync(join(pageDir, name), join(outDir, name));
+}
+
+// Every module once, each after the modules it imports.
+function joinModules(entry) {
+  const done = new Set();
+  const parts = [];
+  const visit = (name, trail) => {
+    if (done.has(name)) return;
+    if (trail.includes(name)) fail(`import cycle: ${[...trail, name].join(' -> ')}`);
+    const body = [];
+    for (const line of read(join(pageDir, name)).split('\n')) {
+      const imported = line.match(IMPORT);
+      if (imported) visit(imported[1], [...trail, name]);
+      else if (/^\s*import\b/.test(line)) fail(`${name}: an import the joiner does not read: ${line}`);
+      else body.push(line.replace(/^export (?=(async )?function|class|const|let)/, ''));
+    }
+    done.add(name);
+    parts.push(`// ${name}\n${body.join('\n')}`);
+  };
+  visit(entry, []);
+  return parts.join('\n');
+}
+
+const inlineSafe = (text, what) => {
+  if (/<\/(script|style)/i.test(text)) fail(`${what} holds a closing tag and cannot be inlined`);
+  return text;
+};
+
+const html = read(join(pageDir, 'index.html'));
+const engine = inlineSafe(read(join(outDir, 'vermada-engine-single.js')), 'vermada-engine-single.js');
+const page = inlineSafe(joinModules('main.js'), 'the page\'s modules');
+const style = inlineSafe(read(join(pageDir, 'vermada.css')), 'vermada.css');
+
+const policy = [
+  "default-src 'none'",
+  `script-src ${sha256(engine)} ${sha256(page)} 'wasm-unsafe-eval'`,
+  `style-src ${sha256(style)}`,
+  // The engine reads its inlined .wasm through fetch().
+  'connect-src data:',
+  "form-action 'none'",
+  "base-uri 'none'",
+].join('; ');
+
+// Replaced by function: the inlined texts may hold "$&" and the like.
+const replaceOnce = (text, pattern, replacement) => {
+  if (!pattern.test(text)) fail(`index.html has no ${pattern}`);
+  return text.replace(pattern, () => replacement);
+};
+let single = html;
+single = replaceOnce(single, /<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
+  `<meta http-equiv="Content-Security-Policy" content="${policy}">`);
+single = replaceOnce(single, /<link rel="stylesheet" href="vermada\.css">/, `<style>${style}</style>`);
+single = replaceOnce(single, /<script src="vermada-engine\.js"><\/script>/, `<script>${engine}</script>`);
+single = replaceOnce(single, /<script type="module" src="main\.js"><\/script>/, `<script type="module">${page}</script>`);
+writeFileSync(join(outDir, 'vermada.html'), single);

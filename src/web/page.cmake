@@ -1,0 +1,21 @@
+# The page, included after the engine's targets: build-web/index.html with
+# its modules and style beside vermada-engine.js and .wasm, and
+# build-web/vermada.html, everything in one file.
+set(page_dir ${CMAKE_CURRENT_SOURCE_DIR}/page)
+file(GLOB page_sources CONFIGURE_DEPENDS ${page_dir}/*.html ${page_dir}/*.css ${page_dir}/*.js)
+set(page_outputs ${PROJECT_BINARY_DIR}/vermada.html)
+foreach(source IN LISTS page_sources)
+    get_filename_component(name ${source} NAME)
+    list(APPEND page_outputs ${PROJECT_BINARY_DIR}/${name})
+endforeach()
+add_custom_command(
+    OUTPUT ${page_outputs}
+    COMMAND ${VERMADA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/assemble_page.mjs ${page_dir} ${PROJECT_BINARY_DIR}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assemble_page.mjs ${page_sources} vermada-engine vermada-engine-single
+    COMMENT "The page: index.html and vermada.html"
+    VERBATIM)
+add_custom_target(vermada-page ALL DEPENDS ${page_outputs})
+# The page's policy allows no eval: embind's glue then makes its callers
+# without new Function.
+target_link_options(vermada-engine PRIVATE -sDYNAMIC_EXECUTION=0)
+target_link_options(vermada-engine-single PRIVATE -sDYNAMIC_EXECUTION=0)
