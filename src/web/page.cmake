@@ -15,7 +15,3 @@ add_custom_command(
     COMMENT "The page: index.html and vermada.html"
     VERBATIM)
 add_custom_target(vermada-page ALL DEPENDS ${page_outputs})
-# The page's policy allows no eval: embind's glue then makes its callers
-# without new Function.
-target_link_options(vermada-engine PRIVATE -sDYNAMIC_EXECUTION=0)
-target_link_options(vermada-engine-single PRIVATE -sDYNAMIC_EXECUTION=0)

@@ -34,8 +34,8 @@ export const FORMS = {
 
 // `form`: "served" or "file".  Resolves once the window is built and the
 // focus is in edPrincipal.
-export async function openPage({ form = 'served', locale = 'en-US', viewport = { width: 1024, height: 900 } } = {}) {
-  const context = await browser.newContext({ locale, viewport, acceptDownloads: true });
+export async function openPage({ form = 'served', locale = 'en-US', viewport = { width: 1024, height: 900 }, scale = 1 } = {}) {
+  const context = await browser.newContext({ locale, viewport, deviceScaleFactor: scale, acceptDownloads: true });
   const page = await context.newPage();
   const log = { consoleErrors: [], pageErrors: [], requests: [] };
   page.on('console', (message) => {

@@ -23,16 +23,20 @@ const nonzero = (label) => `Enter please nonzero value for ${label}`;
 const invalid = (label) => `${label} is invalid (enter digital value please).`;
 const positive = (label) => `Enter please positive value for ${label}`;
 
-describe('entry messages: in order, each closed with OK, the focus and a selection in its field', () => {
+describe('entry messages: in order, each closed with OK, the focus and a selection in its field; then the outcome', () => {
   const cases = [
-    { name: 'all empty', loan: {}, messages: [
+    { name: 'all empty', loan: {}, result: '', messages: [
       [nonzero('Principal'), 'edPrincipal'], [nonzero('Rate'), 'edRate'], [nonzero('Term of Loan'), 'edTerm']] },
-    { name: 'blanks count as empty', loan: { principal: '1000', rate: '   ', term: '1' }, messages: [[nonzero('Rate'), 'edRate']] },
-    { name: 'letters', loan: { principal: 'abc', rate: 'abc', term: 'abc' }, messages: [
+    { name: 'blanks count as empty', loan: { principal: '1000', rate: '   ', term: '1' }, result: '',
+      messages: [[nonzero('Rate'), 'edRate']] },
+    // A message does not stop the calculation: what the entries were read as goes on.
+    { name: 'empty principal', loan: { principal: '', rate: '6', term: '30' }, result: '0.00',
+      messages: [[nonzero('Principal'), 'edPrincipal']] },
+    { name: 'letters', loan: { principal: 'abc', rate: 'abc', term: 'abc' }, result: '', messages: [
       [invalid('Principal'), 'edPrincipal'], [invalid('Rate'), 'edRate'], [invalid('Term of Loan'), 'edTerm']] },
-    { name: 'negative', loan: { principal: '-1000', rate: '-5', term: '-1' }, messages: [
+    { name: 'negative', loan: { principal: '-1000', rate: '-5', term: '-1' }, result: '1000.00', messages: [
       [positive('Principal'), 'edPrincipal'], [positive('Rate'), 'edRate'], [positive('Term of Loan'), 'edTerm']] },
-    { name: 'one of each', loan: { principal: '', rate: 'x1', term: '-2' }, messages: [
+    { name: 'one of each', loan: { principal: '', rate: 'x1', term: '-2' }, result: '', messages: [
       [nonzero('Principal'), 'edPrincipal'], [invalid('Rate'), 'edRate'], [positive('Term of Loan'), 'edTerm']] },
   ];
   for (const form of FORMS) {
@@ -47,7 +51,8 @@ describe('entry messages: in order, each closed with OK, the focus and a selecti
           const typed = { edPrincipal: c.loan.principal, edRate: c.loan.rate, edTerm: c.loan.term }[d.focusAfter] || '';
           assert.equal(d.selectedAfter, typed, `the text of ${d.focusAfter} is selected`);
         }
-        assert.equal(await resultText(page), '');
+        assert.equal(await resultText(page), c.result);
+        if (c.result) assert.equal(await page.textContent('#scheduleRefusal'), 'an entry has a message');
       }));
     }
   }
@@ -299,7 +304,7 @@ describe('the window as its form table has it', () => {
 
       const cases = [
         ['100000', '6', '30', 12, '599.56'],
-        ['99999999999999', '0.0001', '1', 1, '100000099999998.59'],
+        ['9999999999999999', '6', '1', 1, '10599999999999999.99'],
       ];
       for (const [principal, rate, term, tag, expected] of cases) {
         await enterLoan(page, { principal, rate, term, tag });

@@ -49,7 +49,7 @@ export class Calculator {
     await this.dialog.showMessages(answer.messages);
     if (answer.outcome === 'result') {
       this.showResult(answer.text);
-      await this.showTable(entries);
+      await this.showTable(entries, { messagesShown: answer.messages.length > 0 });
       return;
     }
     this.showResult('');
@@ -58,11 +58,12 @@ export class Calculator {
   }
 
   // The term's table with the options below the window (an extra amount,
-  // a first payment date).
-  async showTable(entries = this.entries(), fallbackField = null) {
+  // a first payment date).  Its entries' messages once: not again right
+  // after the calculation that showed them, whose table is then refused.
+  async showTable(entries = this.entries(), { messagesShown = false, fallbackField = null } = {}) {
     const { extra, firstPayment } = this.tableOptions();
     const schedule = this.client.schedule(entries, extra, firstPayment);
-    if (schedule.messages.length) {
+    if (schedule.messages.length && !messagesShown) {
       await this.dialog.showMessages(schedule.messages, fallbackField);
       return false;
     }

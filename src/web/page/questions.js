@@ -39,6 +39,6 @@ export function wireQuestions({ root, client, calculator, dialog, view, oneAtATi
     await view.show(schedule, `${caption}.`, e.separator);
   }));
 
-  $('extraShow').addEventListener('click', oneAtATime(() => calculator.showTable(undefined, $('extraAmount'))));
-  $('datesShow').addEventListener('click', oneAtATime(() => calculator.showTable(undefined, $('firstPayment'))));
+  $('extraShow').addEventListener('click', oneAtATime(() => calculator.showTable(undefined, { fallbackField: $('extraAmount') })));
+  $('datesShow').addEventListener('click', oneAtATime(() => calculator.showTable(undefined, { fallbackField: $('firstPayment') })));
 }

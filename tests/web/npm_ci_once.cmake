@@ -1,0 +1,16 @@
+# npm ci in NPM_DIR unless it already holds what its package-lock.json
+# pins: the registry is asked once, not at every run of the tests.
+set(stamp ${NPM_DIR}/node_modules/.vermada-lock)
+if(EXISTS ${stamp})
+    file(READ ${NPM_DIR}/package-lock.json wanted)
+    file(READ ${stamp} installed)
+    if(wanted STREQUAL installed)
+        message(STATUS "node_modules as package-lock.json pins it")
+        return()
+    endif()
+endif()
+execute_process(COMMAND ${NPM} ci --no-audit --no-fund --prefix ${NPM_DIR} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "npm ci failed (${result})")
+endif()
+configure_file(${NPM_DIR}/package-lock.json ${stamp} COPYONLY)

@@ -1,0 +1,165 @@
+// What the page shows below the window: the repayment table, its CSV, its
+// chart and the questions, against the native vermada-calc.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { after, before, describe, test } from 'node:test';
+import { calculate, enterLoan, openPage, pressAndReadDialogs, startBrowser, stopBrowser } from './page_fixture.mjs';
+import { calcSkip, runCalc, textTableCells } from './vermada_calc.mjs';
+
+before(startBrowser);
+after(stopBrowser);
+
+async function withPage(options, body) {
+  const opened = await openPage(options);
+  try {
+    await body(opened.page, opened);
+  } finally {
+    await opened.close();
+  }
+}
+
+const waitForTable = (page) => page.waitForSelector('#schedule[data-state="complete"]', { state: 'attached', timeout: 120000 });
+
+// Header, rows and the total (and savings) lines, each row's cells.
+const tableCells = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('#schedule tr')].map((tr) => [...tr.cells].map((c) => c.textContent)));
+
+// The text table leaves empty cells out; so does this.
+const withoutEmpty = (rows) => rows.map((cells) => cells.filter((c) => c !== ''));
+
+async function downloadedCsv(page) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#downloadCsv')]);
+  assert.equal(download.suggestedFilename(), 'vermada-schedule.csv');
+  return readFile(await download.path(), 'latin1');
+}
+
+const PERIOD_NAMES = { 1: 'yearly', 4: 'quarterly', 12: 'monthly', 52: 'weekly', 365: 'daily' };
+
+describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] has them', { skip: calcSkip }, () => {
+  const cases = [
+    { name: 'monthly', locale: 'en-US', loan: ['100000', '6', '30', 12], args: [] },
+    { name: 'quarterly, comma', locale: 'de-DE', loan: ['1000', '12,5', '1', 4], args: ['--decimal-separator=,'] },
+    { name: 'extra payments and their savings', locale: 'en-US', loan: ['1000', '12', '1', 4], extra: '100', args: ['--extra', '100'] },
+    { name: 'dated, comma, extra', locale: 'de-DE', loan: ['1000', '12,5', '1', 12], extra: '100,5', first: '2026-01-31',
+      args: ['--decimal-separator=,', '--extra', '100,5', '--first-payment', '2026-01-31'] },
+    { name: 'dated weekly', locale: 'en-US', loan: ['5000', '7', '2', 52], first: '2024-02-29', args: ['--first-payment', '2024-02-29'] },
+  ];
+  for (const form of ['served', 'file']) {
+    for (const c of cases) {
+      test(`${form}: ${c.name}`, () => withPage({ form, locale: c.locale }, async (page) => {
+        const [principal, rate, term, tag] = c.loan;
+        if (c.extra) await page.fill('#extraAmount', c.extra);
+        if (c.first) await page.fill('#firstPayment', c.first);
+        await enterLoan(page, { principal, rate, term, tag });
+        assert.deepEqual(await calculate(page), []);
+        await waitForTable(page);
+        const loanArgs = [...c.args, principal, rate, term, PERIOD_NAMES[tag]];
+        const text = runCalc(['--schedule', ...loanArgs]);
+        assert.deepEqual(withoutEmpty(await tableCells(page)), textTableCells(text));
+        assert.equal(await downloadedCsv(page), runCalc(['--schedule', '--csv', ...loanArgs]), 'the CSV byte for byte');
+      }));
+    }
+  }
+
+  test('the table at a payment, from "How long will it take?"', () => withPage({}, async (page) => {
+    await enterLoan(page, { principal: '1000', rate: '12', term: '', tag: 4 });
+    await page.fill('#howLongPayment', '300');
+    assert.deepEqual(await pressAndReadDialogs(page, '#howLongAsk', 'Enter'), []);
+    assert.equal(await page.textContent('#howLongAnswer'), '4 payments, the last 170.42');
+    await waitForTable(page);
+    const args = ['--schedule', '--payment', '300', '1000', '12', 'quarterly'];
+    assert.deepEqual(withoutEmpty(await tableCells(page)), textTableCells(runCalc(args)));
+    assert.equal(await downloadedCsv(page), runCalc([...args.slice(0, 1), '--csv', ...args.slice(1)]));
+  }));
+
+  test('a 100,000-row table is shown whole, built while the page goes on answering', () => withPage({}, async (page) => {
+    // 273 years of daily payments: 99,645 rows.
+    await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
+    const during = await page.evaluate(() => new Promise((resolve) => {
+      document.getElementById('btnCalculate').click();
+      setTimeout(() => resolve(document.getElementById('schedule').dataset.state), 0);
+    }));
+    assert.equal(during, 'building', 'a task queued after the press ran before the table was whole');
+    await waitForTable(page);
+    const cells = await tableCells(page);
+    const expected = textTableCells(runCalc(['--schedule', '1000', '5', '273', 'daily']));
+    assert.equal(cells.length, expected.length);
+    assert.deepEqual(cells[cells.length - 2], expected[expected.length - 2], 'the last row');
+    assert.deepEqual(cells.slice(0, 50), expected.slice(0, 50));
+    assert.deepEqual(cells[cells.length - 1], expected[expected.length - 1].concat(''), 'the total line');
+  }));
+});
+
+describe('the table and its chart', () => {
+  test('a refused table says why and offers no CSV', () => withPage({}, async (page) => {
+    await page.fill('#extraAmount', 'lots');
+    await enterLoan(page, { principal: '100000', rate: '6', term: '30', tag: 12 });
+    assert.deepEqual(await calculate(page), []);
+    await page.waitForSelector('#scheduleRefusal:not([hidden])');
+    assert.match(await page.textContent('#scheduleRefusal'), /\S/);
+    assert.equal(await page.isHidden('#downloadCsv'), true);
+    assert.equal(await page.locator('#schedule tr').count(), 0);
+    assert.equal(await page.locator('#chart svg').count(), 0);
+  }));
+
+  test('the chart: the balance line and a bar pair per payment, summarised in words from the table', () =>
+    withPage({}, async (page) => {
+      await enterLoan(page, { principal: '1000', rate: '12', term: '1', tag: 12 });
+      await calculate(page);
+      await waitForTable(page);
+      const chart = await page.evaluate(() => {
+        const svg = document.querySelector('#chart svg');
+        const names = (svg.getAttribute('aria-labelledby') || '').split(' ');
+        return {
+          role: svg.getAttribute('role'),
+          label: names.map((id) => document.getElementById(id).textContent).join(' '),
+          points: svg.querySelector('polyline.balance').getAttribute('points').split(' ').length,
+          interest: svg.querySelectorAll('rect.interest').length,
+          principal: svg.querySelectorAll('rect.principal').length,
+          lastY: Number(svg.querySelector('polyline.balance').getAttribute('points').split(' ').pop().split(',')[1]),
+          axisY: Number(svg.querySelector('line.axis').getAttribute('y1')),
+        };
+      });
+      assert.equal(chart.role, 'img');
+      assert.deepEqual([chart.points, chart.interest, chart.principal], [12, 12, 12]);
+      assert.equal(chart.lastY, chart.axisY, 'the balance ends on the axis: 0.00');
+      // Row 1 and row 12 of the table.
+      for (const figure of ['921.15', '0.00', '10.00', '78.85', '0.88', '87.96']) {
+        assert.ok(chart.label.includes(figure), `"${figure}" in "${chart.label}"`);
+      }
+    }));
+});
+
+describe('the questions', () => {
+  const cases = [
+    { name: 'how much can I borrow', loan: { rate: '6', term: '30', tag: 12 }, input: '#borrowInstalment', amount: '599.56',
+      ask: '#borrowAsk', answer: '#borrowAnswer', expected: '100001' },
+    { name: 'what rate', loan: { principal: '100000', term: '30', tag: 12 }, input: '#rateInstalment', amount: '599.56',
+      ask: '#rateAsk', answer: '#rateAnswer', expected: '6 %' },
+    { name: 'how long', loan: { principal: '1000', rate: '12', tag: 4 }, input: '#howLongPayment', amount: '300',
+      ask: '#howLongAsk', answer: '#howLongAnswer', expected: '4 payments, the last 170.42' },
+  ];
+  for (const c of cases) {
+    test(`${c.name}: answered by the engine`, () => withPage({}, async (page) => {
+      await enterLoan(page, c.loan);
+      await page.fill(c.input, c.amount);
+      assert.deepEqual(await pressAndReadDialogs(page, c.ask, 'Enter'), []);
+      assert.equal(await page.textContent(c.answer), c.expected);
+    }));
+  }
+
+  test('a question\'s entry messages move the focus to the window\'s field', () => withPage({}, async (page) => {
+    await enterLoan(page, { rate: '', term: '30', tag: 12 });
+    await page.fill('#borrowInstalment', '599.56');
+    const shown = await pressAndReadDialogs(page, '#borrowAsk', 'Enter');
+    assert.deepEqual(shown.map((d) => [d.text, d.focusAfter]), [['Enter please nonzero value for Rate', 'edRate']]);
+    assert.equal(await page.textContent('#borrowAnswer'), '');
+  }));
+
+  test('every question\'s input and answer has a visible label', () => withPage({}, async (page) => {
+    const unlabelled = await page.evaluate(() => [...document.querySelectorAll('#questions input, #questions output')]
+      .filter((e) => !e.labels || ![...e.labels].some((l) => l.textContent.trim() && l.checkVisibility()))
+      .map((e) => e.id));
+    assert.deepEqual(unlabelled, []);
+  }));
+});
