@@ -139,6 +139,13 @@ screenshot-windows: deps
 	./scripts/install-deps --windows
 	./scripts/screenshot-windows $(WINDOWS_DIR)
 
+# docs/screenshot-web.png: the page in Debian's Chromium, with a
+# calculated loan, its table and its chart.
+WEB_DIR ?= build-web
+.PHONY: screenshot-web
+screenshot-web:
+	./scripts/screenshot-web $(WEB_DIR)
+
 clean:
 	rm -rf $(BUILD_DIR) $(WERROR_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(WINDOWS_DIR) $(CHECK_DIR) \
 		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR) $(WINDOWS_PACKAGE_DIR)

@@ -77,12 +77,16 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
     await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
     const during = await page.evaluate(() => new Promise((resolve) => {
       document.getElementById('btnCalculate').click();
-      setTimeout(() => resolve(document.getElementById('schedule').dataset.state), 0);
+      setTimeout(() => {
+        const table = document.getElementById('schedule');
+        resolve({ state: table.dataset.state, rows: table.tBodies[0].rows.length });
+      }, 0);
     }));
-    assert.equal(during, 'building', 'a task queued after the press ran before the table was whole');
+    const expected = textTableCells(runCalc(['--schedule', '1000', '5', '273', 'daily']));
+    assert.equal(during.state, 'building', 'a task queued after the press ran before the table was whole');
+    assert.ok(during.rows > 0 && during.rows < expected.length - 2, `${during.rows} rows in by then`);
     await waitForTable(page);
     const cells = await tableCells(page);
-    const expected = textTableCells(runCalc(['--schedule', '1000', '5', '273', 'daily']));
     assert.equal(cells.length, expected.length);
     assert.deepEqual(cells[cells.length - 2], expected[expected.length - 2], 'the last row');
     assert.deepEqual(cells.slice(0, 50), expected.slice(0, 50));
