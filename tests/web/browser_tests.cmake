@@ -1,5 +1,5 @@
-# The page's tests in Debian's Chromium, included from tests/web under
-# Emscripten.  playwright-core comes from the npm registry as
+# The page's tests in Debian's Chromium, included under Emscripten with or
+# without GoogleTest.  playwright-core comes from the npm registry as
 # package-lock.json pins it, once (web_npm_ci); later runs reuse it.
 # VERMADA_CALC, a native vermada-calc, adds the comparisons of the tables
 # with its own.
@@ -9,17 +9,18 @@ set(VERMADA_CALC "" CACHE FILEPATH "A native vermada-calc whose tables the page'
 set(web_page_tests OFF)
 if(VERMADA_CHROMIUM AND VERMADA_NPM)
     set(web_page_tests ON)
-    set(npm_dir ${CMAKE_CURRENT_BINARY_DIR}/npm)
-    file(GLOB browser_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.mjs)
+    set(npm_dir ${PROJECT_BINARY_DIR}/tests/web/npm)
+    file(GLOB browser_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.mjs)
     # The tests beside their node_modules: ES modules find packages only
     # in the folders above them.
-    foreach(source IN LISTS browser_test_sources ITEMS ${CMAKE_CURRENT_SOURCE_DIR}/package.json
-                                                      ${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json)
-        configure_file(${source} ${npm_dir}/ COPYONLY)
+    foreach(source IN LISTS browser_test_sources ITEMS ${CMAKE_CURRENT_LIST_DIR}/package.json
+                                                      ${CMAKE_CURRENT_LIST_DIR}/package-lock.json)
+        get_filename_component(name ${source} NAME)
+        configure_file(${source} ${npm_dir}/${name} COPYONLY)
     endforeach()
     add_test(NAME web_npm_ci
              COMMAND ${CMAKE_COMMAND} -DNPM=${VERMADA_NPM} -DNPM_DIR=${npm_dir}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/npm_ci_once.cmake)
+                     -P ${CMAKE_CURRENT_LIST_DIR}/npm_ci_once.cmake)
     set_tests_properties(web_npm_ci PROPERTIES FIXTURES_SETUP web_npm RESOURCE_LOCK web_npm)
     foreach(suite IN ITEMS window schedule page_load)
         add_test(NAME web_page_${suite}
