@@ -115,7 +115,7 @@ check "--arm64 on a machine without arm64" --arm64 "" "+arm64 qt6-base-dev:arm64
 
 search_path="$work/tools:$work/npm"
 check "--web: everything there, npm with node" --web arm64 - \
-    "emscripten all install ok installed" "googletest all install ok installed"
+    "emscripten all install ok installed" "googletest all install ok installed" "npm - absent"
 check "--web: the browser missing" --web arm64 chromium:amd64 \
     "chromium - absent"
 check "--web: Emscripten removed, its configuration kept" --web arm64 emscripten:amd64 \
