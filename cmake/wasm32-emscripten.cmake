@@ -7,8 +7,6 @@ find_program(VERMADA_NODE NAMES node nodejs REQUIRED)
 # The emulator, and the tools em++ runs on node, find Debian's JavaScript
 # packages (acorn) only on this path when node is not Debian's own.
 set(ENV{NODE_PATH} /usr/share/nodejs)
-# That is the configure step's; em++ runs node again on every optimised link
-# (its JavaScript optimiser), under the build tool.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${VERMADA_NODE})
 include(${VERMADA_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)

@@ -2,7 +2,7 @@
 
 #include "escape.h"
 #include "line_splitter.h"
-#include "loan_run.h"
+#include "calc/loan_run.h"
 
 #include <array>
 

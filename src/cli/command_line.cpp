@@ -49,11 +49,10 @@ Problem SetCsv(Invocation& invocation, Value format)
 
 Problem SetSolve(Invocation& invocation, Value given)
 {
-    using Solve = Invocation::Solve;
     constexpr struct {
         std::string_view name;
-        Solve solve;
-    } kQuestions[] = {{"principal", Solve::Principal}, {"rate", Solve::Rate}, {"term", Solve::Term}};
+        Question solve;
+    } kQuestions[] = {{"principal", Question::Principal}, {"rate", Question::Rate}, {"term", Question::Term}};
     for (const auto& question : kQuestions)
         if (*given == question.name) {
             invocation.solve = question.solve;

@@ -1,6 +1,8 @@
 #pragma once
 // vermada-calc's arguments: its options, from one table, and the entries.
 
+#include "calc/solve_run.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +28,7 @@ struct Invocation {
     std::optional<std::string> firstPayment;
     // --solve: the entry to find from the others and --instalment's amount,
     // as typed (its separator may come later on the line).
-    enum class Solve { Nothing, Principal, Rate, Term };
-    Solve solve = Solve::Nothing;
+    std::optional<Question> solve;
     std::optional<std::string> instalment;
     std::vector<std::string> entries;
 };

@@ -5,13 +5,13 @@
 #include "command_line.h"
 #include "escape.h"
 #include "fd_stream.h"
-#include "loan_run.h"
+#include "calc/loan_run.h"
 #include "calc/money_text.h"
 #include "calc/payment_dates.h"
 #include "os/decimal_separator.h"
 #include "program_io.h"
-#include "schedule_format.h"
-#include "solve_run.h"
+#include "calc/schedule_text.h"
+#include "calc/solve_run.h"
 
 #include <chrono>
 #include <exception>
@@ -184,7 +184,8 @@ int WriteTable(const vermada::cli::ScheduleOutcome& outcome, vermada::cli::Sched
     Print(kStderr, messages);
     vermada::cli::FdSink sink(kStdout);
     vermada::cli::TextSink out(sink);
-    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), format, out);
+    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), format,
+                                [&out](std::string_view piece) { out.Write(piece); });
     return kClean;
 }
 
@@ -229,10 +230,23 @@ std::variant<TableQuestion, std::string> ReadTableQuestion(const vermada::cli::I
     return question;
 }
 
+// What the entries other than PERIOD are called in a usage error.
+std::string_view SolveEntryNames(vermada::cli::Question question)
+{
+    switch (question) {
+    case vermada::cli::Question::Principal:
+        return "RATE TERM";
+    case vermada::cli::Question::Rate:
+        return "PRINCIPAL TERM";
+    case vermada::cli::Question::Term:
+        break;
+    }
+    return "PRINCIPAL RATE";
+}
+
 int RunSolve(const vermada::cli::Invocation& invocation, const std::string& separator)
 {
-    using vermada::cli::Invocation;
-    if (invocation.solve == Invocation::Solve::Nothing)
+    if (!invocation.solve)
         return ReportUsageError("--instalment is the amount of a question: it needs --solve");
     if (!invocation.instalment)
         return ReportUsageError("--solve needs --instalment AMOUNT");
@@ -248,14 +262,14 @@ int RunSolve(const vermada::cli::Invocation& invocation, const std::string& sepa
                                 "' and one or two digits");
     const auto& entries = invocation.entries;
     if (entries.size() != 3)
-        return ReportUsageError("expected " + std::string(vermada::cli::SolveEntryNames(invocation.solve)) +
+        return ReportUsageError("expected " + std::string(SolveEntryNames(*invocation.solve)) +
                                 " PERIOD, got " + std::to_string(entries.size()) + " argument" +
                                 (entries.size() == 1 ? "" : "s"));
     const auto periodsPerYear = vermada::cli::ParsePeriod(entries[2]);
     if (!periodsPerYear)
         return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[2]) + "'");
     const auto outcome =
-        vermada::cli::RunSolve(invocation.solve, *amount, entries[0], entries[1], *periodsPerYear, separator);
+        vermada::cli::RunSolve(*invocation.solve, *amount, entries[0], entries[1], *periodsPerYear, separator);
     std::string messages = Lines(outcome.messages);
     if (outcome.reason)
         messages += "vermada-calc: " + *outcome.reason + '\n';
@@ -307,7 +321,7 @@ int Main(const std::vector<std::string>& arguments)
         return ReportUsageError("--schedule and --batch cannot be combined");
     if (invocation.csv != Invocation::Csv::No && !invocation.schedule)
         return ReportUsageError("--csv is a format of the table: it needs --schedule");
-    if (invocation.solve != Invocation::Solve::Nothing || invocation.instalment)
+    if (invocation.solve || invocation.instalment)
         return RunSolve(invocation, separator);
     if (invocation.batch) {
         if (!entries.empty())

@@ -5,8 +5,8 @@
 #include "batch.h"
 #include "string_streams.h"
 #include "generated_loans.h"
-#include "loan_run.h"
-#include "schedule_format.h"
+#include "calc/loan_run.h"
+#include "calc/schedule_text.h"
 #include "x87_precision.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +37,7 @@ std::string Figures(const Loan& loan)
     std::string text = single.result.value_or("<none>") + '\n';
     const auto schedule = RunSchedule(loan.principal, loan.rate, loan.term, loan.perYear, ".");
     if (const auto* table = std::get_if<Schedule>(&schedule.table)) {
-        StringSink out;
-        WriteSchedule(*table, ScheduleFormat::Text, out);
-        text += out.text;
+        text += ScheduleText(*table, ScheduleFormat::Text);
     } else {
         text += std::get<Refusal>(schedule.table).reason;
     }

@@ -3,10 +3,9 @@
 
 #include "run_calc.h"
 #include "run_process.h"
-#include "schedule_format.h"
-
 #include "calc/payment_dates.h"
 #include "calc/schedule.h"
+#include "calc/schedule_text.h"
 #include "calc/text_to_number.h"
 
 #include <gtest/gtest.h>
@@ -74,12 +73,8 @@ TEST(TableWithExtra, InCsvTheSavingsLineHasTheSameCells)
         TableWithExtra(std::get<ScheduleLoan>(loan), 20000,
                        PaymentDates{*ParseIsoDate("2024-01-31"), 12});
     ASSERT_TRUE(std::holds_alternative<Schedule>(table)) << std::get<Refusal>(table).reason;
-    struct Collect final : ByteSink {
-        std::string text;
-        void Write(std::string_view bytes) override { text += bytes; }
-    } out;
-    WriteSchedule(std::get<Schedule>(table), ScheduleFormat::CsvDecimalComma, out);
-    EXPECT_EQ(out.text, "number;date;payment;interest;principal;balance\r\n"
+    const std::string csv = ScheduleText(std::get<Schedule>(table), ScheduleFormat::CsvDecimalComma);
+    EXPECT_EQ(csv, "number;date;payment;interest;principal;balance\r\n"
                         "1;2024-01-31;540,02;10,00;530,02;469,98\r\n"
                         "2;2024-02-29;474,68;4,70;469,98;0,00\r\n"
                         "total;;1014,70;14,70;1000,00;\r\n"

@@ -1,7 +1,9 @@
 #pragma once
-// The Calculate command over plain texts, as the command line runs it.
+// The Calculate command and the repayment table over plain texts, for
+// the command line and the page alike.
 
-#include "calc/schedule.h"
+#include "schedule.h"
+#include "text_entries.h"
 
 #include <chrono>
 #include <cstdint>
@@ -19,6 +21,8 @@ struct LoanOutcome {
     // Entry messages in the order shown, then the error report text if an
     // error left the run.
     std::vector<std::string> messages;
+    // The entry each entry message moved the focus to, in the same order.
+    std::vector<Entry> focusMoves;
 
     bool Clean() const { return result && messages.empty(); }
 };
@@ -33,6 +37,7 @@ LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::stri
 
 struct ScheduleOutcome {
     std::vector<std::string> messages; // as in LoanOutcome
+    std::vector<Entry> focusMoves;
     std::variant<Schedule, Refusal> table;
 };
 

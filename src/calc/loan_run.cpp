@@ -1,13 +1,13 @@
 #include "loan_run.h"
 
-#include "calc/calculate_command.h"
-#include "calc/errors.h"
-#include "calc/extended.h"
-#include "calc/instalment.h"
-#include "calc/payment_schedule.h"
-#include "calc/periods.h"
-#include "calc/text_to_number.h"
+#include "calculate_command.h"
+#include "errors.h"
+#include "extended.h"
+#include "instalment.h"
+#include "payment_schedule.h"
+#include "periods.h"
 #include "text_entries.h"
+#include "text_to_number.h"
 
 #include <charconv>
 #include <cstdint>
@@ -48,7 +48,8 @@ LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::stri
                     int periodsPerYear, std::string_view decimalSeparator)
 {
     LoanOutcome outcome;
-    TextField principalField(principal), rateField(rate), termField(term);
+    TextField principalField(principal, Entry::Principal, outcome.focusMoves),
+        rateField(rate, Entry::Rate, outcome.focusMoves), termField(term, Entry::Term, outcome.focusMoves);
     CollectedMessages messages(outcome.messages);
     try {
         outcome.result = CalculateCommand({principalField, rateField, termField}, periodsPerYear,
@@ -70,8 +71,9 @@ ScheduleOutcome RunScheduleWith(std::string_view principal, std::string_view rat
                                 std::optional<std::int64_t> extra,
                                 std::optional<std::chrono::year_month_day> first)
 {
-    ScheduleOutcome outcome{{}, Refusal{}};
-    TextField principalField(principal), rateField(rate), termField(term);
+    ScheduleOutcome outcome{{}, {}, Refusal{}};
+    TextField principalField(principal, Entry::Principal, outcome.focusMoves),
+        rateField(rate, Entry::Rate, outcome.focusMoves), termField(term, Entry::Term, outcome.focusMoves);
     CollectedMessages messages(outcome.messages);
     std::optional<LoanReading> reading;
     try {
@@ -111,8 +113,9 @@ ScheduleOutcome RunPaymentSchedule(std::string_view principal, std::string_view 
                                    std::string_view decimalSeparator, std::int64_t payment,
                                    std::optional<std::chrono::year_month_day> first)
 {
-    ScheduleOutcome outcome{{}, Refusal{}};
-    TextField principalField(principal), rateField(rate);
+    ScheduleOutcome outcome{{}, {}, Refusal{}};
+    TextField principalField(principal, Entry::Principal, outcome.focusMoves),
+        rateField(rate, Entry::Rate, outcome.focusMoves);
     CollectedMessages messages(outcome.messages);
     // the same reading, and the same messages, as the first two entries of a loan
     std::int64_t units = 0;

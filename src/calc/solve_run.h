@@ -1,8 +1,10 @@
 #pragma once
-// vermada-calc --solve: a question about a loan over plain texts.
+// A question about a loan over plain texts, as the command line and the
+// page ask it.
 
-#include "calc/money_text.h" // the amount, as ParseMoney reads it
-#include "command_line.h"
+#include "text_entries.h"
+
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -11,10 +13,14 @@
 
 namespace vermada::cli {
 
+// What is asked for: the other two entries are given.
+enum class Question { Principal, Rate, Term };
+
 struct SolveOutcome {
     // Entry messages in the order shown, then the error report text if an
     // error left the run.
     std::vector<std::string> messages;
+    std::vector<Entry> focusMoves; // the entry each entry message moved the focus to
     std::optional<std::string> answer; // the line for standard output, no line end
     std::optional<std::string> reason; // why there is no answer, when no message says it
 
@@ -23,10 +29,7 @@ struct SolveOutcome {
 
 // The two entries the question takes, in the order of the loan's entries
 // (principal, rate, term) without the one asked for; instalment in cents.
-SolveOutcome RunSolve(Invocation::Solve question, std::int64_t instalment, std::string_view first,
+SolveOutcome RunSolve(Question question, std::int64_t instalment, std::string_view first,
                       std::string_view second, int periodsPerYear, std::string_view decimalSeparator);
-
-// What the entries other than PERIOD are called in a usage error.
-std::string_view SolveEntryNames(Invocation::Solve question);
 
 } // namespace vermada::cli

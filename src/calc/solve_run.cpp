@@ -1,11 +1,12 @@
 #include "solve_run.h"
 
-#include "calc/errors.h"
-#include "calc/instalment.h"
-#include "calc/solve_command.h"
+#include "errors.h"
+#include "instalment.h"
+#include "solve_command.h"
 #include "text_entries.h"
 
 #include <charconv>
+#include <utility>
 
 namespace vermada::cli {
 namespace {
@@ -60,56 +61,54 @@ void Record(SolveOutcome& outcome, const std::optional<Answer>& answer, std::int
     outcome.reason = said.reason;
 }
 
+// The entries other than the one asked for, in the loan's order.
+std::pair<Entry, Entry> EntriesGiven(Question question)
+{
+    switch (question) {
+    case Question::Principal:
+        return {Entry::Rate, Entry::Term};
+    case Question::Rate:
+        return {Entry::Principal, Entry::Term};
+    case Question::Term:
+        break;
+    }
+    return {Entry::Principal, Entry::Rate};
+}
+
 } // namespace
 
-SolveOutcome RunSolve(Invocation::Solve question, std::int64_t instalment, std::string_view first,
+SolveOutcome RunSolve(Question question, std::int64_t instalment, std::string_view first,
                       std::string_view second, int periodsPerYear, std::string_view decimalSeparator)
 {
     SolveOutcome outcome;
-    TextField firstField(first), secondField(second);
+    const auto [firstEntry, secondEntry] = EntriesGiven(question);
+    TextField firstField(first, firstEntry, outcome.focusMoves), secondField(second, secondEntry, outcome.focusMoves);
     CollectedMessages messages(outcome.messages);
     try {
         switch (question) {
-        case Invocation::Solve::Principal:
+        case Question::Principal:
             Record(outcome,
                    SolvePrincipalCommand(instalment, firstField, secondField, periodsPerYear, messages,
                                          decimalSeparator),
                    instalment, decimalSeparator);
             break;
-        case Invocation::Solve::Rate:
+        case Question::Rate:
             Record(outcome,
                    SolveRateCommand(instalment, firstField, secondField, periodsPerYear, messages,
                                     decimalSeparator),
                    instalment, decimalSeparator);
             break;
-        case Invocation::Solve::Term:
+        case Question::Term:
             Record(outcome,
                    SolveTermCommand(instalment, firstField, secondField, periodsPerYear, messages,
                                     decimalSeparator),
                    instalment, decimalSeparator);
-            break;
-        case Invocation::Solve::Nothing:
             break;
         }
     } catch (const FloatingPointError& e) {
         outcome.messages.push_back(ErrorReportText(e.what()));
     }
     return outcome;
-}
-
-std::string_view SolveEntryNames(Invocation::Solve question)
-{
-    switch (question) {
-    case Invocation::Solve::Principal:
-        return "RATE TERM";
-    case Invocation::Solve::Rate:
-        return "PRINCIPAL TERM";
-    case Invocation::Solve::Term:
-        return "PRINCIPAL RATE";
-    case Invocation::Solve::Nothing:
-        break;
-    }
-    return "";
 }
 
 } // namespace vermada::cli

@@ -1,5 +1,5 @@
-#include "loan_run.h"
-#include "schedule_format.h"
+#include "calc/loan_run.h"
+#include "calc/schedule_text.h"
 
 #include "calc/text_to_number.h"
 
@@ -13,23 +13,22 @@
 namespace vermada::cli {
 namespace {
 
-class ChunkSink final : public ByteSink {
-public:
-    void Write(std::string_view bytes) override
-    {
-        text.append(bytes);
-        ++writes;
-    }
+struct Chunks {
     std::string text;
     int writes = 0;
 };
 
-std::string Written(const Schedule& schedule, ScheduleFormat format)
+Chunks WrittenInPieces(const Schedule& schedule, ScheduleFormat format)
 {
-    ChunkSink out;
-    WriteSchedule(schedule, format, out);
-    return out.text;
+    Chunks out;
+    WriteSchedule(schedule, format, [&out](std::string_view piece) {
+        out.text.append(piece);
+        ++out.writes;
+    });
+    return out;
 }
+
+std::string Written(const Schedule& schedule, ScheduleFormat format) { return ScheduleText(schedule, format); }
 
 Schedule ScheduleOf(std::string_view principal, std::string_view rate, std::string_view term, int perYear)
 {
@@ -186,9 +185,8 @@ TEST(ScheduleCsv, TheTextTablesCellsCellForCell)
 TEST(ScheduleCsv, LongTablesAreWrittenInPiecesThatJoinUp)
 {
     const Schedule schedule = ScheduleOf("1000000", "5", "270", 365); // 98550 rows
-    ChunkSink csv, text;
-    WriteSchedule(schedule, ScheduleFormat::Csv, csv);
-    WriteSchedule(schedule, ScheduleFormat::Text, text);
+    const Chunks csv = WrittenInPieces(schedule, ScheduleFormat::Csv);
+    const Chunks text = WrittenInPieces(schedule, ScheduleFormat::Text);
     EXPECT_GT(csv.writes, 10);
     EXPECT_GT(text.writes, 10);
     const Records records = ParseCsv(csv.text);

@@ -1,6 +1,6 @@
-#include "loan_run.h"
+#include "calc/loan_run.h"
 #include "calc/schedule.h"
-#include "schedule_format.h"
+#include "calc/schedule_text.h"
 
 #include "calc/decimal_model.h"
 #include "calc/random_rates.h"
@@ -59,12 +59,7 @@ std::string Written(const std::variant<Schedule, Refusal>& table, ScheduleFormat
 {
     if (const auto* refusal = std::get_if<Refusal>(&table))
         return "refused: " + refusal->reason;
-    struct StringSink final : ByteSink {
-        std::string text;
-        void Write(std::string_view bytes) override { text += bytes; }
-    } out;
-    WriteSchedule(std::get<Schedule>(table), format, out);
-    return out.text;
+    return ScheduleText(std::get<Schedule>(table), format);
 }
 
 std::vector<std::string> Lines(const std::string& text)

@@ -1,9 +1,9 @@
 #pragma once
 // The repayment table written out, over the same cells in every format.
 
-#include "byte_stream.h"
-#include "calc/schedule.h"
+#include "schedule.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +20,14 @@ enum class ScheduleFormat {
 // between cells and "," in numbers; every other one reads RFC 4180.
 ScheduleFormat CsvFormatFor(std::string_view decimalSeparator);
 
-void WriteSchedule(const Schedule& schedule, ScheduleFormat format, ByteSink& out);
+// Takes each piece of the text in turn.
+using WriteText = std::function<void(std::string_view)>;
+
+// The text in pieces of about 64 KiB, for a long table on its way out.
+void WriteSchedule(const Schedule& schedule, ScheduleFormat format, const WriteText& write);
+
+// The whole text at once.
+std::string ScheduleText(const Schedule& schedule, ScheduleFormat format);
 
 // One CSV field after RFC 4180's rules for `delimiter`: quoted, with each
 // quote doubled, when it holds the delimiter, a quote, CR or LF.

@@ -1,4 +1,4 @@
-#include "schedule_format.h"
+#include "schedule_text.h"
 
 #include <algorithm>
 #include <string>
@@ -69,7 +69,7 @@ void AppendCsvField(std::string& out, std::string_view field, char delimiter)
     out += '"';
 }
 
-void WriteSchedule(const Schedule& schedule, ScheduleFormat format, ByteSink& out)
+void WriteSchedule(const Schedule& schedule, ScheduleFormat format, const WriteText& write)
 {
     std::string text;
     ForEachScheduleLine(schedule, [&](const ScheduleCells& cells) {
@@ -85,11 +85,18 @@ void WriteSchedule(const Schedule& schedule, ScheduleFormat format, ByteSink& ou
             break;
         }
         if (text.size() >= kFlushAt) {
-            out.Write(text);
+            write(text);
             text.clear();
         }
     });
-    out.Write(text);
+    write(text);
+}
+
+std::string ScheduleText(const Schedule& schedule, ScheduleFormat format)
+{
+    std::string text;
+    WriteSchedule(schedule, format, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 } // namespace vermada::cli

@@ -1,0 +1,58 @@
+#include "json_text.h"
+
+namespace vermada::web {
+
+std::string JsonString(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+std::string JsonStrings(const std::vector<std::string>& texts)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i != 0)
+            json += ',';
+        json += JsonString(texts[i]);
+    }
+    return json + ']';
+}
+
+JsonObject& JsonObject::Add(std::string_view name, std::string_view json)
+{
+    if (text_.size() > 1)
+        text_ += ',';
+    text_ += JsonString(name);
+    text_ += ':';
+    text_ += json;
+    return *this;
+}
+
+JsonObject& JsonObject::AddString(std::string_view name, std::string_view text)
+{
+    return Add(name, JsonString(text));
+}
+
+JsonObject& JsonObject::AddNumber(std::string_view name, std::int64_t number)
+{
+    return Add(name, std::to_string(number));
+}
+
+JsonObject& JsonObject::AddBool(std::string_view name, bool value) { return Add(name, value ? "true" : "false"); }
+
+} // namespace vermada::web

@@ -1,0 +1,314 @@
+#include "page_calls.h"
+
+#include "json_text.h"
+
+#include "calc/loan_run.h"
+#include "calc/money_text.h"
+#include "calc/payment_dates.h"
+#include "calc/schedule_text.h"
+#include "calc/solve_run.h"
+#include "calc/text_entries.h"
+#include "os/decimal_separator.h"
+#include "window/calculate_outcome.h"
+#include "window/contrast.h"
+#include "window/form.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vermada::web {
+namespace {
+
+using cli::Entry;
+
+// What the page's dialogs are captioned with, as the desktop programs'.
+constexpr std::string_view kApplicationTitle = "Vermada";
+
+// The field a message about an entry moves the focus to.
+std::string_view FieldOf(Entry entry)
+{
+    switch (entry) {
+    case Entry::Principal:
+        return "edPrincipal";
+    case Entry::Rate:
+        return "edRate";
+    case Entry::Term:
+        break;
+    }
+    return "edTerm";
+}
+
+// Each message with the field it moves the focus to; the error report,
+// after the entry messages, moves it nowhere.
+std::string MessagesJson(const std::vector<std::string>& messages, const std::vector<Entry>& focusMoves)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i != 0)
+            json += ',';
+        json += JsonObject()
+                    .AddString("text", messages[i])
+                    .AddString("field", i < focusMoves.size() ? FieldOf(focusMoves[i]) : "")
+                    .Text();
+    }
+    return json + ']';
+}
+
+std::string_view KindName(form::ControlKind kind)
+{
+    switch (kind) {
+    case form::ControlKind::Label:
+        return "label";
+    case form::ControlKind::Edit:
+        return "edit";
+    case form::ControlKind::RadioButton:
+        return "radio";
+    case form::ControlKind::PushButton:
+        break;
+    }
+    return "button";
+}
+
+std::string ControlJson(const form::Control& c)
+{
+    return JsonObject()
+        .AddString("name", c.name)
+        .AddString("kind", KindName(c.kind))
+        .AddNumber("left", c.left)
+        .AddNumber("top", c.top)
+        .AddNumber("width", c.width)
+        .AddNumber("height", c.height)
+        .AddString("caption", c.caption)
+        .AddNumber("tag", c.tag)
+        .AddNumber("tabOrder", c.tabOrder)
+        .AddBool("enabled", c.enabled)
+        .AddBool("wraps", form::WrapsItsText(c))
+        .AddString("labelFor", c.buddy)
+        .AddString("accessibleName", form::AccessibleName(c))
+        .AddString("description", c.description)
+        .AddNumber("designOrder", c.designOrder)
+        .Text();
+}
+
+std::string TableJson(const std::vector<std::string>& messages, const std::vector<Entry>& focusMoves,
+                      const std::variant<cli::Schedule, cli::Refusal>& table, std::string_view decimalSeparator)
+{
+    JsonObject json;
+    json.Add("messages", MessagesJson(messages, focusMoves));
+    if (const auto* refusal = std::get_if<cli::Refusal>(&table)) {
+        return json.AddString("refusal", refusal->reason)
+            .Add("columns", "[]")
+            .Add("rows", "[]")
+            .Add("total", "[]")
+            .Add("saved", "null")
+            .AddString("csv", "")
+            .Text();
+    }
+    const auto& schedule = std::get<cli::Schedule>(table);
+    // header, the rows, the total line, then the savings line if any
+    std::string columns, rows = "[", total, saved = "null";
+    std::int64_t line = 0;
+    cli::ForEachScheduleLine(schedule, [&](const cli::ScheduleCells& cells) {
+        const std::int64_t index = line++;
+        if (index == 0) {
+            columns = JsonStrings(cells);
+        } else if (index <= schedule.totals.rows) {
+            if (index > 1)
+                rows += ',';
+            rows += JsonStrings(cells);
+        } else if (index == schedule.totals.rows + 1) {
+            total = JsonStrings(cells);
+        } else {
+            saved = JsonStrings(cells);
+        }
+    });
+    return json.Add("refusal", "null")
+        .Add("columns", columns)
+        .Add("rows", rows + ']')
+        .Add("total", total)
+        .Add("saved", saved)
+        .AddString("csv", cli::ScheduleText(schedule, cli::CsvFormatFor(decimalSeparator)))
+        .Text();
+}
+
+std::string RefusedTable(std::string_view reason)
+{
+    return TableJson({}, {}, cli::Refusal{std::string(reason)}, ".");
+}
+
+// The amount as ParseMoney reads it, or what is wrong with it.
+std::variant<std::int64_t, std::string> Amount(std::string_view text, std::string_view what,
+                                               std::string_view decimalSeparator)
+{
+    if (const auto cents = ParseMoney(text, decimalSeparator))
+        return *cents;
+    return "the " + std::string(what) + " is not an amount: whole units, optionally \"" +
+           std::string(decimalSeparator) + "\" and one or two digits";
+}
+
+std::variant<std::optional<std::chrono::year_month_day>, std::string> FirstPayment(std::string_view text)
+{
+    if (text.empty())
+        return std::optional<std::chrono::year_month_day>{};
+    if (const auto date = cli::ParseIsoDate(text))
+        return date;
+    return std::string("the first payment's date is not a date from 1900-01-01 to 9999-12-31");
+}
+
+std::optional<cli::Question> QuestionNamed(std::string_view name)
+{
+    if (name == "principal")
+        return cli::Question::Principal;
+    if (name == "rate")
+        return cli::Question::Rate;
+    if (name == "term")
+        return cli::Question::Term;
+    return std::nullopt;
+}
+
+std::string Unanswered(std::string_view reason)
+{
+    return JsonObject().Add("messages", "[]").Add("answer", "null").AddString("reason", reason).Text();
+}
+
+std::optional<window::Rgb> ColourOf(std::string_view hex)
+{
+    if (hex.size() != 7 || hex[0] != '#')
+        return std::nullopt;
+    std::uint8_t channels[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* first = hex.data() + 1 + 2 * i;
+        const auto [end, error] = std::from_chars(first, first + 2, channels[i], 16);
+        if (error != std::errc{} || end != first + 2)
+            return std::nullopt;
+    }
+    return window::Rgb{channels[0], channels[1], channels[2]};
+}
+
+std::string HexOf(window::Rgb colour)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex = "#";
+    for (const std::uint8_t channel : {colour.red, colour.green, colour.blue}) {
+        hex += kHex[channel >> 4];
+        hex += kHex[channel & 0xF];
+    }
+    return hex;
+}
+
+} // namespace
+
+std::string FormJson()
+{
+    const auto& w = form::kWindow;
+    std::string controls = "[";
+    for (const auto& c : form::kControls) {
+        if (controls.size() > 1)
+            controls += ',';
+        controls += ControlJson(c);
+    }
+    return JsonObject()
+        .Add("window", JsonObject()
+                           .AddString("name", w.name)
+                           .AddString("caption", w.caption)
+                           .AddNumber("left", w.left)
+                           .AddNumber("top", w.top)
+                           .AddNumber("clientWidth", w.clientWidth)
+                           .AddNumber("clientHeight", w.clientHeight)
+                           .Text())
+        .AddString("checkedOption", form::kCheckedOption)
+        .Add("font", JsonObject()
+                         .AddString("face", form::kFontFace)
+                         .AddNumber("pixelHeight", -form::kFontHeight)
+                         .AddNumber("lineHeight", form::kLineHeight)
+                         .Text())
+        .AddString("applicationTitle", kApplicationTitle)
+        .Add("controls", controls + ']')
+        .Text();
+}
+
+std::string DecimalSeparatorFor(const std::string& candidate) { return locale::UsableOrFullStop(candidate); }
+
+std::string CalculateJson(const std::string& principal, const std::string& rate, const std::string& term,
+                          int periodsPerYear, const std::string& decimalSeparator)
+{
+    std::vector<std::string> messages;
+    std::vector<Entry> focusMoves;
+    cli::TextField principalField(principal, Entry::Principal, focusMoves), rateField(rate, Entry::Rate, focusMoves),
+        termField(term, Entry::Term, focusMoves);
+    cli::CollectedMessages sink(messages);
+    const auto outcome =
+        window::CalculateInWindow({principalField, rateField, termField}, periodsPerYear, sink, decimalSeparator);
+    JsonObject json;
+    json.Add("messages", MessagesJson(messages, focusMoves));
+    if (const auto* shown = std::get_if<window::ShowResult>(&outcome))
+        return json.AddString("outcome", "result").AddString("text", shown->text).Text();
+    if (const auto* report = std::get_if<window::ReportError>(&outcome))
+        return json.AddString("outcome", "error").AddString("text", report->text).Text();
+    return json.AddString("outcome", "clear").AddString("text", "").Text();
+}
+
+std::string GreyedTextColour(const std::string& text, const std::string& background)
+{
+    const auto ink = ColourOf(text), paper = ColourOf(background);
+    if (!ink || !paper)
+        return "";
+    return HexOf(window::LegibleGreyedText(*ink, *paper));
+}
+
+std::string ScheduleJson(const std::string& principal, const std::string& rate, const std::string& term,
+                         int periodsPerYear, const std::string& decimalSeparator, const std::string& extra,
+                         const std::string& firstPayment)
+{
+    std::optional<std::int64_t> extraCents;
+    if (!extra.empty()) {
+        const auto amount = Amount(extra, "extra payment", decimalSeparator);
+        if (const auto* problem = std::get_if<std::string>(&amount))
+            return RefusedTable(*problem);
+        extraCents = std::get<std::int64_t>(amount);
+    }
+    const auto first = FirstPayment(firstPayment);
+    if (const auto* problem = std::get_if<std::string>(&first))
+        return RefusedTable(*problem);
+    const auto outcome = cli::RunScheduleWith(principal, rate, term, periodsPerYear, decimalSeparator, extraCents,
+                                              std::get<0>(first));
+    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator);
+}
+
+std::string PaymentScheduleJson(const std::string& principal, const std::string& rate, int periodsPerYear,
+                                const std::string& decimalSeparator, const std::string& payment,
+                                const std::string& firstPayment)
+{
+    const auto amount = Amount(payment, "payment", decimalSeparator);
+    if (const auto* problem = std::get_if<std::string>(&amount))
+        return RefusedTable(*problem);
+    const auto first = FirstPayment(firstPayment);
+    if (const auto* problem = std::get_if<std::string>(&first))
+        return RefusedTable(*problem);
+    const auto outcome = cli::RunPaymentSchedule(principal, rate, periodsPerYear, decimalSeparator,
+                                                 std::get<std::int64_t>(amount), std::get<0>(first));
+    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator);
+}
+
+std::string SolveJson(const std::string& question, const std::string& amount, const std::string& first,
+                      const std::string& second, int periodsPerYear, const std::string& decimalSeparator)
+{
+    const auto asked = QuestionNamed(question);
+    if (!asked)
+        return Unanswered("no such question: principal, rate or term");
+    const auto cents = Amount(amount, asked == cli::Question::Term ? "payment" : "instalment", decimalSeparator);
+    if (const auto* problem = std::get_if<std::string>(&cents))
+        return Unanswered(*problem);
+    const auto outcome =
+        cli::RunSolve(*asked, std::get<std::int64_t>(cents), first, second, periodsPerYear, decimalSeparator);
+    JsonObject json;
+    json.Add("messages", MessagesJson(outcome.messages, outcome.focusMoves));
+    json.Add("answer", outcome.answer ? JsonString(*outcome.answer) : "null");
+    json.Add("reason", outcome.reason ? JsonString(*outcome.reason) : "null");
+    return json.Text();
+}
+
+} // namespace vermada::web
