@@ -117,9 +117,9 @@ web: deps
 			-DBUILD_TESTING=OFF -DVERMADA_WERROR=$(WERROR) $(CMAKE_FLAGS); \
 	fi
 	cmake --build $(WEB_DIR)
-	@for page in $(WEB_DIR)/vermada.html $(WEB_DIR)/src/web/vermada.html; do \
-		[ ! -f $$page ] || echo "The page: $(CURDIR)/$$page"; \
-	done
+	@page=$$(ls $(WEB_DIR)/vermada.html $(WEB_DIR)/src/web/vermada.html 2>/dev/null | head -n 1); \
+	if [ -n "$$page" ]; then echo "The page: $$(realpath $$page)"; \
+	else echo "make web: no vermada.html in $(WEB_DIR), only the engine"; fi
 
 # Cross-built for WebAssembly with -Werror; the engine's tests under node.
 test-web: deps
