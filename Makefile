@@ -8,6 +8,8 @@ FUZZ_DIR ?= build-fuzz
 ARM64_DIR ?= build-arm64
 WINDOWS_DIR ?= build-windows
 WINDOWS_PACKAGE_DIR ?= build-windows-package
+WEB_DIR ?= build-web
+WEB_TEST_DIR ?= build-web-test
 CHECK_DIR ?= build-check
 FUZZ_SECONDS ?= 60
 # Tests run side by side, one a core; those that share a window's focus,
@@ -26,7 +28,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1 \
 
 .PHONY: all deps configure build build-sanitize run test test-plain test-sanitize test-builds test-arm64 test-windows \
 	package-windows check-builds bench fuzz screenshot screenshot-windows package clean
-.PHONY: window package-arm64 test-package test-package-arm64
+.PHONY: window package-arm64 test-package test-package-arm64 web test-web
 
 all: build
 
@@ -65,8 +67,9 @@ build-sanitize: deps $(SANITIZE_DIR)/build.ninja
 
 # Every test with -Werror, then all of them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a Release build as a packager makes it, the
-# arm64 cross build under qemu, then the fuzzers for a short while.
-test: test-plain test-sanitize test-builds test-arm64 test-windows
+# arm64 cross build under qemu, the Windows one under Wine, the WebAssembly
+# one under node, then the fuzzers for a short while.
+test: test-plain test-sanitize test-builds test-arm64 test-windows test-web
 	./fuzz/run-fuzzers $(FUZZ_DIR) 20
 
 # Every test with -Werror in its own folder, then the user's window, so that
@@ -101,6 +104,28 @@ test-windows: deps
 	./scripts/install-deps --windows
 	./scripts/test-windows $(WINDOWS_DIR)
 
+# The page and its engine in WebAssembly, as a user builds them: no tests
+# (no GoogleTest for the target), no -Werror.  Configured again only when
+# WERROR differs from its setting.
+web: deps
+	./scripts/install-deps --web
+	@if ! grep -qx 'VERMADA_WERROR:BOOL=$(WERROR)' $(WEB_DIR)/CMakeCache.txt 2>/dev/null || \
+	    [ ! -f $(WEB_DIR)/build.ninja ]; then \
+		echo cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-emscripten.cmake \
+			-DBUILD_TESTING=OFF -DVERMADA_WERROR=$(WERROR) $(CMAKE_FLAGS); \
+		cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-emscripten.cmake \
+			-DBUILD_TESTING=OFF -DVERMADA_WERROR=$(WERROR) $(CMAKE_FLAGS); \
+	fi
+	cmake --build $(WEB_DIR)
+	@page=$$(ls $(WEB_DIR)/vermada.html $(WEB_DIR)/src/web/vermada.html 2>/dev/null | head -n 1); \
+	if [ -n "$$page" ]; then echo "The page: $$(realpath $$page)"; \
+	else echo "make web: no vermada.html in $(WEB_DIR), only the engine"; fi
+
+# Cross-built for WebAssembly with -Werror; the engine's tests under node.
+test-web: deps
+	./scripts/install-deps --web
+	./scripts/test-web $(WEB_TEST_DIR)
+
 # vermada-1.0.0-win64.exe (the installer) and vermada-1.0.0-win64.zip, as
 # a user's build: without -Werror, in a folder of its own.
 package-windows: deps
@@ -110,10 +135,13 @@ package-windows: deps
 fuzz: deps
 	./fuzz/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-bench: build
+# The web build's bench program is built on demand, not by `make web`.
+bench: build web
 	./scripts/install-deps --bench
 	./bench/run-benchmarks $(BUILD_DIR)
 	./bench/run-startup $(BUILD_DIR)
+	cmake --build $(WEB_DIR) --target engine_loop_bench
+	./bench/run-web $(WEB_DIR) $(BUILD_DIR)
 
 # The .deb as Debian builds its packages: Release with dpkg-buildflags'
 # hardening, stripped, in a folder of its own that leaves `make run`'s alone.
@@ -148,4 +176,4 @@ screenshot-web:
 
 clean:
 	rm -rf $(BUILD_DIR) $(WERROR_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(ARM64_DIR) $(WINDOWS_DIR) $(CHECK_DIR) \
-		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR) $(WINDOWS_PACKAGE_DIR)
+		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR) $(WINDOWS_PACKAGE_DIR) $(WEB_DIR) $(WEB_TEST_DIR)

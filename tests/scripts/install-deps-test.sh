@@ -60,6 +60,14 @@ FAKE
 printf '#!/bin/sh\necho 0\n' > "$work/bin/id"
 chmod +x "$work/bin/"*
 
+# Whether npm is a command decides whether --web asks for Debian's: a PATH
+# of the tools the script and the stand-ins need, with npm or without.
+mkdir "$work/tools" "$work/npm"
+for tool in sh grep awk sed cat; do ln -s "$(command -v "$tool")" "$work/tools/$tool"; done
+printf '#!/bin/sh\n' > "$work/npm/npm"
+chmod +x "$work/npm/npm"
+search_path=$PATH
+
 failures=0
 # check NAME OPTION FOREIGN EXPECTED DB...: install-deps OPTION on a machine
 # with the foreign architectures FOREIGN and the database DB (one line per
@@ -71,7 +79,7 @@ check() {
     : > "$work/log"
     printf '%s\n' "$@" > "$work/db"
     status=0
-    PATH="$work/bin:$PATH" FAKE_DB="$work/db" FAKE_LOG="$work/log" FAKE_FOREIGN="$foreign" \
+    PATH="$work/bin:$search_path" FAKE_DB="$work/db" FAKE_LOG="$work/log" FAKE_FOREIGN="$foreign" \
         sh "$script" $option > "$work/out" 2>&1 || status=$?
     asked=$(sed -n 's/^apt-get .* --no-install-recommends //p' "$work/log")
     grep -q '^add-architecture arm64$' "$work/log" && asked="+arm64 $asked"
@@ -105,5 +113,16 @@ check "--arm64: the cross compiler is native" --arm64 arm64 g++-aarch64-linux-gn
 check "--arm64 on a machine without arm64" --arm64 "" "+arm64 qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64" \
     "qt6-base-dev amd64 install ok installed"
 
+search_path="$work/tools:$work/npm"
+check "--web: everything there, npm with node" --web arm64 - \
+    "emscripten all install ok installed" "googletest all install ok installed" "npm - absent"
+check "--web: the browser missing" --web arm64 chromium:amd64 \
+    "chromium - absent"
+check "--web: Emscripten removed, its configuration kept" --web arm64 emscripten:amd64 \
+    "emscripten all deinstall ok config-files"
+search_path="$work/tools"
+check "--web: node without npm" --web arm64 npm:amd64 \
+    "npm - absent"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "install-deps: 9 cases as expected"
+echo "install-deps: 13 cases as expected"

@@ -15,11 +15,7 @@ set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 set(vermada_discover_options DISCOVERY_TIMEOUT 300 PROPERTIES FIXTURES_REQUIRED wine_server)
 
 # Debian's GoogleTest sources, built for the target.
-set(VERMADA_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built for Windows targets")
-if(EXISTS ${VERMADA_GTEST_SOURCE}/CMakeLists.txt)
-    add_subdirectory(wine/googletest)
-    set(GTest_FOUND TRUE)
-endif()
+include(googletest/from_source.cmake)
 
 # Wine's exit status of a crashed program is not reliable: every test
 # program ends itself with a non-zero status instead.
