@@ -169,9 +169,9 @@ screenshot-windows: deps
 
 # docs/screenshot-web.png: the page in Debian's Chromium, with a
 # calculated loan, its table and its chart.
-WEB_DIR ?= build-web
 .PHONY: screenshot-web
-screenshot-web:
+screenshot-web: deps
+	./scripts/install-deps --web
 	./scripts/screenshot-web $(WEB_DIR)
 
 clean:
