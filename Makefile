@@ -121,10 +121,12 @@ web: deps
 	if [ -n "$$page" ]; then echo "The page: $$(realpath $$page)"; \
 	else echo "make web: no vermada.html in $(WEB_DIR), only the engine"; fi
 
-# Cross-built for WebAssembly with -Werror; the engine's tests under node.
-test-web: deps
+# Cross-built for WebAssembly with -Werror; the engine's tests under node,
+# the page's in Chromium, its tables against the native vermada-calc.
+test-web: deps $(WERROR_DIR)/build.ninja
 	./scripts/install-deps --web
-	./scripts/test-web $(WEB_TEST_DIR)
+	cmake --build $(WERROR_DIR) --target vermada-calc
+	./scripts/test-web $(WEB_TEST_DIR) $(WERROR_DIR)/src/cli/vermada-calc
 
 # vermada-1.0.0-win64.exe (the installer) and vermada-1.0.0-win64.zip, as
 # a user's build: without -Werror, in a folder of its own.

@@ -12,6 +12,7 @@
 #include "window/calculate_outcome.h"
 #include "window/contrast.h"
 #include "window/form.h"
+#include "window/label_fit.h"
 
 #include <charconv>
 #include <optional>
@@ -90,6 +91,8 @@ std::string ControlJson(const form::Control& c)
         .AddString("accessibleName", form::AccessibleName(c))
         .AddString("description", c.description)
         .AddNumber("designOrder", c.designOrder)
+        // where a label's text must end, in the form's units
+        .AddNumber("rightEdge", c.kind == form::ControlKind::Label ? window::RightEdgeOf(c) : 0)
         .Text();
 }
 

@@ -195,21 +195,24 @@ TEST(PageForm, TheTableAsThePageBuildsIt)
               R"("clientWidth":252,"clientHeight":380},"checkedOption":"RadioButton1",)"
               R"("font":{"face":"MS Sans Serif","pixelHeight":11,"lineHeight":13},"applicationTitle":"Vermada")");
     const std::string rows[] = {
+        R"({"name":"Label1","kind":"label","left":48,"top":22,"width":40,"height":13,"caption":"Principal",)"
+        R"("tag":0,"tabOrder":-1,"enabled":true,"wraps":false,"labelFor":"edPrincipal","accessibleName":"",)"
+        R"("description":"","designOrder":0,"rightEdge":104})",
         R"({"name":"Label2","kind":"label","left":16,"top":53,"width":81,"height":33,)"
         R"("caption":"Nominal Annual Interest Rate","tag":0,"tabOrder":-1,"enabled":true,"wraps":true,)"
-        R"("labelFor":"edRate","accessibleName":"","description":"","designOrder":1})",
+        R"("labelFor":"edRate","accessibleName":"","description":"","designOrder":1,"rightEdge":104})",
         R"({"name":"edRate","kind":"edit","left":104,"top":59,"width":73,"height":21,"caption":"","tag":0,)"
         R"("tabOrder":1,"enabled":true,"wraps":false,"labelFor":"","accessibleName":"Nominal Annual Interest Rate",)"
-        R"("description":"in %","designOrder":8})",
+        R"("description":"in %","designOrder":8,"rightEdge":0})",
         R"({"name":"edResult","kind":"edit","left":101,"top":345,"width":121,"height":21,"caption":"","tag":0,)"
         R"("tabOrder":3,"enabled":false,"wraps":false,"labelFor":"","accessibleName":"Instalment",)"
-        R"("description":"","designOrder":10})",
+        R"("description":"","designOrder":10,"rightEdge":0})",
         R"({"name":"RadioButton10","kind":"radio","left":136,"top":270,"width":90,"height":17,"caption":"daily",)"
         R"("tag":365,"tabOrder":13,"enabled":true,"wraps":false,"labelFor":"","accessibleName":"daily",)"
-        R"("description":"Instalment Period","designOrder":20})",
+        R"("description":"Instalment Period","designOrder":20,"rightEdge":0})",
         R"({"name":"btnCalculate","kind":"button","left":73,"top":304,"width":105,"height":25,)"
         R"("caption":"Calculate Instalment","tag":0,"tabOrder":14,"enabled":true,"wraps":false,"labelFor":"",)"
-        R"("accessibleName":"Calculate Instalment","description":"","designOrder":21}]})",
+        R"("accessibleName":"Calculate Instalment","description":"","designOrder":21,"rightEdge":0}]})",
     };
     std::size_t at = 0;
     for (const auto& row : rows) {

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, describe, test } from 'node:test';
-import { calculate, enterLoan, openPage, pressAndReadDialogs, startBrowser, stopBrowser } from './page_fixture.mjs';
+import { calculate, enterLoan, openPage, pressAndReadDialogs, resultText, startBrowser, stopBrowser } from './page_fixture.mjs';
 import { calcSkip, runCalc, textTableCells } from './vermada_calc.mjs';
 
 before(startBrowser);
@@ -91,6 +91,19 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
     assert.deepEqual(cells[cells.length - 2], expected[expected.length - 2], 'the last row');
     assert.deepEqual(cells.slice(0, 50), expected.slice(0, 50));
     assert.deepEqual(cells[cells.length - 1], expected[expected.length - 1].concat(''), 'the total line');
+  }));
+
+  test('a press while a long table is being built is answered, and its table replaces the other', () => withPage({}, async (page) => {
+    await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
+    await page.click('#btnCalculate');
+    assert.equal(await page.getAttribute('#schedule', 'data-state'), 'building');
+    await enterLoan(page, { principal: '100000', rate: '6', term: '30', tag: 12 });
+    assert.deepEqual(await calculate(page), []);
+    assert.equal(await resultText(page), '599.56');
+    await waitForTable(page);
+    const cells = await tableCells(page);
+    assert.equal(cells.length, 362, 'the header, 360 rows and the total line');
+    assert.deepEqual(cells[1], ['1', '599.56', '500.00', '99.56', '99900.44']);
   }));
 });
 

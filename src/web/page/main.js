@@ -31,26 +31,25 @@ async function start() {
     }),
   });
 
-  // One press at a time; body[data-busy] says a press is still running
-  // (its messages open, its table being built).
-  let busy = false;
-  const oneAtATime = (action) => async () => {
-    if (busy) return;
-    busy = true;
+  // body[data-busy] says a press is still running (its messages open, its
+  // table being built).  A press while a table is being built is not
+  // dropped: it takes over, and the older table stops.
+  let running = 0;
+  const tracked = (action) => async () => {
+    ++running;
     document.body.dataset.busy = 'true';
     try {
       await action();
     } finally {
-      busy = false;
-      document.body.dataset.busy = 'false';
+      if (--running === 0) document.body.dataset.busy = 'false';
     }
   };
-  elements.get('btnCalculate').addEventListener('click', oneAtATime(() => calculator.calculate()));
+  elements.get('btnCalculate').addEventListener('click', tracked(() => calculator.calculate()));
 
   await document.fonts.ready;
   fitLabels(form, elements);
   keepGreyedTextLegible(elements.get('edResult'), client);
-  wireQuestions({ root: document, client, calculator, dialog, view, oneAtATime });
+  wireQuestions({ root: document, client, calculator, dialog, view, tracked });
   document.getElementById('loading').hidden = true;
   document.getElementById('questions').hidden = false;
   focusAndSelect(elements.get('edPrincipal'));

@@ -1,6 +1,6 @@
 // The questions below the window, each answered by the engine from the
 // window's entries and one amount of its own.
-export function wireQuestions({ root, client, calculator, dialog, view, oneAtATime }) {
+export function wireQuestions({ root, client, calculator, dialog, view, tracked }) {
   const $ = (id) => root.getElementById(id);
 
   async function ask(question, input, output, firstAndSecond, present) {
@@ -14,13 +14,13 @@ export function wireQuestions({ root, client, calculator, dialog, view, oneAtATi
     return answer;
   }
 
-  $('borrowAsk').addEventListener('click', oneAtATime(() =>
+  $('borrowAsk').addEventListener('click', tracked(() =>
     ask('principal', $('borrowInstalment'), $('borrowAnswer'), (e) => [e.rate, e.term], (a) => a)));
 
-  $('rateAsk').addEventListener('click', oneAtATime(() =>
+  $('rateAsk').addEventListener('click', tracked(() =>
     ask('rate', $('rateInstalment'), $('rateAnswer'), (e) => [e.principal, e.term], (a) => `${a} %`)));
 
-  $('howLongAsk').addEventListener('click', oneAtATime(async () => {
+  $('howLongAsk').addEventListener('click', tracked(async () => {
     const payment = $('howLongPayment');
     const answer = await ask('term', payment, $('howLongAnswer'), (e) => [e.principal, e.rate], (a) => {
       const [count, last] = a.split('\t');
@@ -39,6 +39,6 @@ export function wireQuestions({ root, client, calculator, dialog, view, oneAtATi
     await view.show(schedule, `${caption}.`, e.separator);
   }));
 
-  $('extraShow').addEventListener('click', oneAtATime(() => calculator.showTable(undefined, { fallbackField: $('extraAmount') })));
-  $('datesShow').addEventListener('click', oneAtATime(() => calculator.showTable(undefined, { fallbackField: $('firstPayment') })));
+  $('extraShow').addEventListener('click', tracked(() => calculator.showTable(undefined, { fallbackField: $('extraAmount') })));
+  $('datesShow').addEventListener('click', tracked(() => calculator.showTable(undefined, { fallbackField: $('firstPayment') })));
 }

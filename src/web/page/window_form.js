@@ -12,17 +12,6 @@ function place(element, control, originLeft = 0, originTop = 0) {
   element.style.height = px(control.height);
 }
 
-// Where an auto-sized label's text must end: at the next control to its
-// right in its line, else at the window's edge.
-function rightEdgeOf(label, controls, clientWidth) {
-  let edge = clientWidth;
-  for (const c of controls) {
-    const inItsLine = c.top < label.top + label.height && label.top < c.top + c.height;
-    if (c !== label && inItsLine && c.left > label.left && c.left < edge) edge = c.left;
-  }
-  return edge;
-}
-
 function makeLabel(control) {
   const label = document.createElement(control.labelFor ? 'label' : 'span');
   label.id = control.name;
@@ -169,7 +158,7 @@ export function fitLabels(form, elements) {
       if (control.wraps) {
         fitFontSize(element, full, () => contentFitsBox(element));
       } else {
-        const room = rightEdgeOf(control, form.controls, form.window.clientWidth) - control.left;
+        const room = control.rightEdge - control.left;
         fitFontSize(element, full, () => element.getBoundingClientRect().width <= room);
       }
     } else if (control.kind === 'button') {
