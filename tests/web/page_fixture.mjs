@@ -50,6 +50,16 @@ export async function openPage({ form = 'served', locale = 'en-US', viewport = {
   return { page, context, log, close: () => context.close() };
 }
 
+// `body` with a page opened by openPage(options), closed after it.
+export async function withPage(options, body) {
+  const opened = await openPage(options);
+  try {
+    await body(opened.page, opened);
+  } finally {
+    await opened.close();
+  }
+}
+
 // Types the three entries into the window (empty ones left as they are)
 // and picks the option of `tag`.
 export async function enterLoan(page, { principal = '', rate = '', term = '', tag = 1 }) {

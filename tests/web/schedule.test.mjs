@@ -3,20 +3,11 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, describe, test } from 'node:test';
-import { calculate, enterLoan, openPage, pressAndReadDialogs, resultText, startBrowser, stopBrowser } from './page_fixture.mjs';
+import { calculate, enterLoan, pressAndReadDialogs, resultText, startBrowser, stopBrowser, withPage } from './page_fixture.mjs';
 import { calcSkip, runCalc, textTableCells } from './vermada_calc.mjs';
 
 before(startBrowser);
 after(stopBrowser);
-
-async function withPage(options, body) {
-  const opened = await openPage(options);
-  try {
-    await body(opened.page, opened);
-  } finally {
-    await opened.close();
-  }
-}
 
 const waitForTable = (page) => page.waitForSelector('#schedule[data-state="complete"]', { state: 'attached', timeout: 120000 });
 
@@ -96,7 +87,7 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
   test('a press while a long table is being built is answered, and its table replaces the other', () => withPage({}, async (page) => {
     await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
     await page.click('#btnCalculate');
-    assert.equal(await page.getAttribute('#schedule', 'data-state'), 'building');
+    await page.waitForSelector('#schedule[data-state="building"]', { state: 'attached' });
     await enterLoan(page, { principal: '100000', rate: '6', term: '30', tag: 12 });
     assert.deepEqual(await calculate(page), []);
     assert.equal(await resultText(page), '599.56');

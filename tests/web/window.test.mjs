@@ -2,22 +2,15 @@
 // served form and from file://.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { calculate, enterLoan, openPage, pressAndReadDialogs, resultText, startBrowser, stopBrowser } from './page_fixture.mjs';
+import { calculate, enterLoan, pressAndReadDialogs, resultText, startBrowser, stopBrowser, withPage } from './page_fixture.mjs';
 import { nodeEngine } from './engine_in_node.mjs';
+import { calcPath, calcSkip } from './vermada_calc.mjs';
+import { spawnSync } from 'node:child_process';
 
 before(startBrowser);
 after(stopBrowser);
 
 const FORMS = ['served', 'file'];
-
-async function withPage(options, body) {
-  const opened = await openPage(options);
-  try {
-    await body(opened.page, opened);
-  } finally {
-    await opened.close();
-  }
-}
 
 const nonzero = (label) => `Enter please nonzero value for ${label}`;
 const invalid = (label) => `${label} is invalid (enter digital value please).`;
@@ -83,6 +76,46 @@ describe('results', () => {
         assert.equal(await page.textContent('#resultAnnouncement'), `Instalment ${expected}`);
       }
     }));
+  }
+
+  // Seeded loans of every kind the entries take, typed with the locale's
+  // separator, against vermada-calc --batch with the same separator.
+  function randomLoans(seed, count, separator) {
+    let state = seed >>> 0;
+    const next = () => {
+      state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+      return state / 2 ** 32;
+    };
+    const pick = (list) => list[Math.floor(next() * list.length)];
+    const digits = (n) => Array.from({ length: n }, () => String(Math.floor(next() * 10))).join('');
+    const decimal = (whole, places) => (places ? `${whole}${separator}${digits(places)}` : String(whole));
+    const loans = [];
+    for (let i = 0; i < count; ++i) {
+      const principal = decimal(1 + Math.floor(next() * 10 ** (1 + Math.floor(next() * 7))), pick([0, 0, 0, 2]));
+      const rate = decimal(Math.floor(next() * 25), pick([0, 1, 2, 3, 4]));
+      const term = decimal(1 + Math.floor(next() * 30), pick([0, 0, 1, 2]));
+      loans.push({ principal, rate, term, tag: pick([1, 2, 3, 4, 6, 12, 24, 26, 52, 365]) });
+    }
+    return loans;
+  }
+
+  for (const { locale, separator } of [{ locale: 'en-US', separator: '.' }, { locale: 'de-DE', separator: ',' }]) {
+    test(`${locale}: seeded loans give vermada-calc's results`, { skip: calcSkip }, () =>
+      withPage({ locale }, async (page) => {
+        const loans = randomLoans(locale === 'en-US' ? 20261217 : 17122026, 120, separator);
+        const input = loans.map((l) => [l.principal, l.rate, l.term, l.tag].join('\t')).join('\n') + '\n';
+        // its exit status says whether every line had a result: not asked here
+        const lines = spawnSync(calcPath, [`--decimal-separator=${separator}`, '--batch'], { input, encoding: 'utf8' })
+          .stdout.split('\n');
+        for (const [i, loan] of loans.entries()) {
+          const [expected, ...messages] = lines[i].split('\t');
+          await enterLoan(page, loan);
+          const shown = (await calculate(page)).map((d) => d.text);
+          const said = `${loan.principal} ${loan.rate} ${loan.term} ${loan.tag}`;
+          assert.deepEqual(shown, messages.filter((m) => !m.startsWith('no result')), said);
+          assert.equal(await resultText(page), expected, said);
+        }
+      }));
   }
 
   test('the error report after the messages, in the same dialog with its stop sign; no result', () =>

@@ -13,6 +13,7 @@ export class Calculator {
     this.view = view;
     this.announcer = announcer;
     this.tableOptions = tableOptions;
+    this.presses = 0;
     this.result = elements.get('edResult');
     const resultLabel = form.controls.find((c) => c.labelFor === 'edResult');
     this.resultName = resultLabel ? resultLabel.caption : '';
@@ -49,9 +50,14 @@ export class Calculator {
     await this.dialog.showMessages(answer.messages);
     if (answer.outcome === 'result') {
       this.showResult(answer.text);
-      await this.showTable(entries, { messagesShown: answer.messages.length > 0 });
+      // The result first, on its own: the table, chart and CSV of a long
+      // loan take a while, and a newer press meanwhile has the last word.
+      const press = ++this.presses;
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      if (press === this.presses) await this.showTable(entries, { messagesShown: answer.messages.length > 0 });
       return;
     }
+    ++this.presses;
     this.showResult('');
     this.view.clear();
     if (answer.outcome === 'error') await this.dialog.showError(answer.text);
