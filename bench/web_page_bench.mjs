@@ -152,6 +152,21 @@ function figuresOf({ marks, calls, parses, longTasks, frameGaps }) {
   };
 }
 
+// What any page costs here: a fresh context's navigation to the first
+// frame of an empty document.
+const EMPTY_PAGE = 'data:text/html,<script>requestAnimationFrame(() => { window.__frame = performance.now(); })</script>';
+async function emptyPageFrame(browser) {
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(EMPTY_PAGE);
+    await page.waitForFunction(() => window.__frame !== undefined);
+    return page.evaluate(() => window.__frame);
+  } finally {
+    await context.close();
+  }
+}
+
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = sorted.length >> 1;
@@ -186,6 +201,8 @@ try {
     small[name] = first[name];
     large[name] = await series(browser, forms[name], LOANS.daily, Math.max(1, Math.ceil(runs / 3)));
   }
+  const floors = [];
+  for (let i = 0; i < runs; i += 1) floors.push(await emptyPageFrame(browser));
   const row = (label, pick, format = ms) => [label, names.map((n) => format(pick(n)))];
 
   printTable(`the page in Chromium, ms (median of ${runs})`, [
@@ -194,6 +211,7 @@ try {
     row('press -> 599.56 on screen', (n) => first[n].pressToResult),
     row('navigation -> 599.56, entries typed by the driver', (n) => first[n].navigationToResult),
     row('ready on screen + press -> result (the page\'s own)', (n) => first[n].ownShare),
+    ['an empty page: navigation -> first frame', [ms(median(floors)), '']],
   ], names);
   for (const n of names) {
     const within = first[n].ownShare <= FIRST_RESULT_AIM_MS;
