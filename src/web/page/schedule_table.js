@@ -33,7 +33,11 @@ export async function showScheduleTable(table, schedule) {
   }
   head.append(header);
   const body = document.createElement('tbody');
+  // The total lines from the start: added last, they would change the
+  // columns' widths and have every row laid out anew at the end.
   const foot = document.createElement('tfoot');
+  if (schedule.total) foot.append(row(schedule.total, 'td', 'th'));
+  if (schedule.saved) foot.append(row(schedule.saved, 'td', 'th'));
   table.append(head, body, foot);
 
   for (let start = 0; start < schedule.rows.length; start += ROWS_PER_STEP) {
@@ -44,8 +48,6 @@ export async function showScheduleTable(table, schedule) {
     await nextStep();
     if (mine !== generation) return false;
   }
-  if (schedule.total) foot.append(row(schedule.total, 'td', 'th'));
-  if (schedule.saved) foot.append(row(schedule.saved, 'td', 'th'));
   table.dataset.rowsShown = String(schedule.rows.length);
   table.dataset.state = 'complete';
   table.removeAttribute('aria-busy');
