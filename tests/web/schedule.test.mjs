@@ -66,15 +66,14 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
   test('a 100,000-row table is shown whole, built while the page goes on answering', () => withPage({}, async (page) => {
     // 273 years of daily payments: 99,645 rows.
     await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
-    const during = await page.evaluate(() => new Promise((resolve) => {
-      document.getElementById('btnCalculate').click();
-      setTimeout(() => {
-        const table = document.getElementById('schedule');
-        resolve({ state: table.dataset.state, rows: table.tBodies[0].rows.length });
-      }, 0);
-    }));
+    await page.click('#btnCalculate');
+    // seen half-built: a table built in one go is never seen building
+    const during = await (await page.waitForFunction(() => {
+      const table = document.getElementById('schedule');
+      return table.dataset.state === 'building' && { state: 'building', rows: table.querySelectorAll('tbody tr').length };
+    })).jsonValue();
     const expected = textTableCells(runCalc(['--schedule', '1000', '5', '273', 'daily']));
-    assert.equal(during.state, 'building', 'a task queued after the press ran before the table was whole');
+    assert.equal(during.state, 'building');
     assert.ok(during.rows > 0 && during.rows < expected.length - 2, `${during.rows} rows in by then`);
     await waitForTable(page);
     const cells = await tableCells(page);

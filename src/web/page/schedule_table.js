@@ -1,18 +1,48 @@
 // The repayment table, built a few thousand rows at a time so that a
 // 100,000-row table never holds the page up.  A newer table stops an
-// older one still being built.
+// older one still being built.  Its rows are grids of columns as wide as
+// their longest cell (the stylesheet's --schedule-columns), so that each
+// row lays itself out and the rows out of view are skipped: a table laid
+// out as a table has every row laid out again at each step.
 const ROWS_PER_STEP = 2000;
+// Rows go into a hidden group and are shown a group at a time: rows added
+// where they are seen have the whole table laid out again at every step.
+const ROWS_PER_GROUP = 10000;
+// A row's height as the stylesheet draws it, near enough for a scroll bar.
+const ROW_HEIGHT_REM = 1.35;
 let generation = 0;
 
+// The roles a table has, given again: its parts are displayed as blocks
+// and grids, which some browsers take as the end of the table.
 function row(cells, cellTag, headTag) {
   const tr = document.createElement('tr');
+  tr.setAttribute('role', 'row');
   cells.forEach((text, i) => {
-    const cell = document.createElement(i === 0 && headTag ? headTag : cellTag);
-    if (i === 0 && headTag) cell.scope = 'row';
+    const head = i === 0 && headTag;
+    const cell = document.createElement(head ? headTag : cellTag);
+    cell.setAttribute('role', head ? 'rowheader' : 'cell');
+    if (head) cell.scope = 'row';
     cell.textContent = text;
     tr.append(cell);
   });
   return tr;
+}
+
+function rowGroup(tag) {
+  const group = document.createElement(tag);
+  group.setAttribute('role', 'rowgroup');
+  return group;
+}
+
+// Each column as wide as its longest text: the cells are digits, a
+// separator and the column names, one character wide or less each.
+function columnWidths(schedule) {
+  const longest = schedule.columns.map((title) => title.length);
+  const measure = (cells) => cells.forEach((text, i) => { if (text.length > longest[i]) longest[i] = text.length; });
+  schedule.rows.forEach(measure);
+  if (schedule.total) measure(schedule.total);
+  if (schedule.saved) measure(schedule.saved);
+  return longest.map((n) => `calc(${n + 1}ch + 16px)`).join(' ');
 }
 
 const nextStep = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -23,31 +53,41 @@ export async function showScheduleTable(table, schedule) {
   table.replaceChildren();
   table.dataset.state = 'building';
   table.setAttribute('aria-busy', 'true');
-  const head = document.createElement('thead');
+  table.setAttribute('role', 'table');
+  table.style.setProperty('--schedule-columns', columnWidths(schedule));
+  const head = rowGroup('thead');
   const header = document.createElement('tr');
+  header.setAttribute('role', 'row');
   for (const title of schedule.columns) {
     const th = document.createElement('th');
     th.scope = 'col';
+    th.setAttribute('role', 'columnheader');
     th.textContent = title;
     header.append(th);
   }
   head.append(header);
-  const body = document.createElement('tbody');
-  // The total lines from the start: added last, they would change the
-  // columns' widths and have every row laid out anew at the end.
-  const foot = document.createElement('tfoot');
+  const foot = rowGroup('tfoot');
   if (schedule.total) foot.append(row(schedule.total, 'td', 'th'));
   if (schedule.saved) foot.append(row(schedule.saved, 'td', 'th'));
-  table.append(head, body, foot);
+  table.append(head, foot);
 
+  let body = null;
   for (let start = 0; start < schedule.rows.length; start += ROWS_PER_STEP) {
+    if (start % ROWS_PER_GROUP === 0) {
+      if (body) body.hidden = false;
+      body = rowGroup('tbody');
+      body.hidden = start > 0;
+      table.insertBefore(body, foot);
+    }
     const chunk = document.createDocumentFragment();
     for (const cells of schedule.rows.slice(start, start + ROWS_PER_STEP)) chunk.append(row(cells, 'td'));
     body.append(chunk);
+    body.style.containIntrinsicSize = `auto ${body.rows.length * ROW_HEIGHT_REM}rem`;
     table.dataset.rowsShown = String(Math.min(start + ROWS_PER_STEP, schedule.rows.length));
     await nextStep();
     if (mine !== generation) return false;
   }
+  if (body) body.hidden = false;
   table.dataset.rowsShown = String(schedule.rows.length);
   table.dataset.state = 'complete';
   table.removeAttribute('aria-busy');
