@@ -161,7 +161,7 @@ async function emptyPageFrame(browser) {
     const page = await context.newPage();
     await page.goto(EMPTY_PAGE);
     await page.waitForFunction(() => window.__frame !== undefined);
-    return page.evaluate(() => window.__frame);
+    return await page.evaluate(() => window.__frame);
   } finally {
     await context.close();
   }
@@ -193,6 +193,9 @@ const server = await serveDirectory(webDir);
 try {
   const forms = { served: server.url, 'file://': pathToFileURL(join(webDir, 'vermada.html')).href };
   const names = Object.keys(forms);
+  // What any page costs here, before the page's own figures.
+  const floors = [];
+  for (let i = 0; i < runs; i += 1) floors.push(await emptyPageFrame(browser));
   const first = {};
   const small = {};
   const large = {};
@@ -201,8 +204,6 @@ try {
     small[name] = first[name];
     large[name] = await series(browser, forms[name], LOANS.daily, Math.max(1, Math.ceil(runs / 3)));
   }
-  const floors = [];
-  for (let i = 0; i < runs; i += 1) floors.push(await emptyPageFrame(browser));
   const row = (label, pick, format = ms) => [label, names.map((n) => format(pick(n)))];
 
   printTable(`the page in Chromium, ms (median of ${runs})`, [
