@@ -30,25 +30,33 @@ for (const name of readdirSync(pageDir)) {
   if (/\.(html|css|js)$/.test(name)) copyFileSync(join(pageDir, name), join(outDir, name));
 }
 
-// Every module once, each after the modules it imports.
-function joinModules(entry) {
-  const done = new Set();
-  const parts = [];
+// The modules main.js reaches, each after the modules it imports.
+function moduleOrder(entry) {
+  const done = [];
   const visit = (name, trail) => {
-    if (done.has(name)) return;
+    if (done.includes(name)) return;
     if (trail.includes(name)) fail(`import cycle: ${[...trail, name].join(' -> ')}`);
-    const body = [];
     for (const line of read(join(pageDir, name)).split('\n')) {
       const imported = line.match(IMPORT);
       if (imported) visit(imported[1], [...trail, name]);
-      else if (/^\s*import\b/.test(line)) fail(`${name}: an import the joiner does not read: ${line}`);
-      else body.push(line.replace(/^export (?=(async )?function|class|const|let)/, ''));
     }
-    done.add(name);
-    parts.push(`// ${name}\n${body.join('\n')}`);
+    done.push(name);
   };
   visit(entry, []);
-  return parts.join('\n');
+  return done;
+}
+
+// Every module once, each after the modules it imports.
+function joinModules(entry) {
+  return moduleOrder(entry).map((name) => {
+    const body = [];
+    for (const line of read(join(pageDir, name)).split('\n')) {
+      if (IMPORT.test(line)) continue;
+      if (/^\s*import\b/.test(line)) fail(`${name}: an import the joiner does not read: ${line}`);
+      body.push(line.replace(/^export (?=(async )?function|class|const|let)/, ''));
+    }
+    return `// ${name}\n${body.join('\n')}`;
+  }).join('\n');
 }
 
 const inlineSafe = (text, what) => {
@@ -57,6 +65,17 @@ const inlineSafe = (text, what) => {
 };
 
 const html = read(join(pageDir, 'index.html'));
+
+// The served form asks for every module and the .wasm at once, rather
+// than a round of requests for each level of imports and the .wasm only
+// once the page's code runs.  As the engine fetches it: same origin, CORS.
+const preloads = [
+  '<link rel="preload" href="vermada-engine.wasm" as="fetch" type="application/wasm" crossorigin>',
+  ...moduleOrder('main.js').filter((name) => name !== 'main.js').map((name) => `<link rel="modulepreload" href="${name}">`),
+].join('\n');
+const mainScript = /<script type="module" src="main\.js"><\/script>/;
+if (!mainScript.test(html)) fail(`index.html has no ${mainScript}`);
+writeFileSync(join(outDir, 'index.html'), html.replace(mainScript, (tag) => `${preloads}\n${tag}`));
 const engine = inlineSafe(read(join(outDir, 'vermada-engine-single.js')), 'vermada-engine-single.js');
 const page = inlineSafe(joinModules('main.js'), 'the page\'s modules');
 const style = inlineSafe(read(join(pageDir, 'vermada.css')), 'vermada.css');
