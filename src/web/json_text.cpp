@@ -2,35 +2,49 @@
 
 namespace vermada::web {
 
-std::string JsonString(std::string_view text)
+void AppendJsonString(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string json = "\"";
+    out += '"';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
+            out += '\\';
+            out += c;
         } else if (byte < 0x20) {
-            json += "\\u00";
-            json += kHex[byte >> 4];
-            json += kHex[byte & 0xF];
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
         } else {
-            json += c;
+            out += c;
         }
     }
-    return json + '"';
+    out += '"';
+}
+
+std::string JsonString(std::string_view text)
+{
+    std::string json;
+    AppendJsonString(json, text);
+    return json;
+}
+
+void AppendJsonStrings(std::string& out, const std::vector<std::string>& texts)
+{
+    out += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i != 0)
+            out += ',';
+        AppendJsonString(out, texts[i]);
+    }
+    out += ']';
 }
 
 std::string JsonStrings(const std::vector<std::string>& texts)
 {
-    std::string json = "[";
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i != 0)
-            json += ',';
-        json += JsonString(texts[i]);
-    }
-    return json + ']';
+    std::string json;
+    AppendJsonStrings(json, texts);
+    return json;
 }
 
 JsonObject& JsonObject::Add(std::string_view name, std::string_view json)

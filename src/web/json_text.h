@@ -13,8 +13,12 @@ namespace vermada::web {
 // everything else (UTF-8 beyond ASCII too) as it is.
 std::string JsonString(std::string_view text);
 
+// The same, appended to `out`: a long table's rows go into one text.
+void AppendJsonString(std::string& out, std::string_view text);
+
 // An array of strings.
 std::string JsonStrings(const std::vector<std::string>& texts);
+void AppendJsonStrings(std::string& out, const std::vector<std::string>& texts);
 
 // One object, its members in the order added; each value is JSON text.
 class JsonObject {

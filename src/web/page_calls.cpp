@@ -113,6 +113,7 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
     const auto& schedule = std::get<cli::Schedule>(table);
     // header, the rows, the total line, then the savings line if any
     std::string columns, rows = "[", total, saved = "null";
+    rows.reserve(static_cast<std::size_t>(schedule.totals.rows) * 64); // a row's cells take about that
     std::int64_t line = 0;
     cli::ForEachScheduleLine(schedule, [&](const cli::ScheduleCells& cells) {
         const std::int64_t index = line++;
@@ -121,16 +122,17 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
         } else if (index <= schedule.totals.rows) {
             if (index > 1)
                 rows += ',';
-            rows += JsonStrings(cells);
+            AppendJsonStrings(rows, cells);
         } else if (index == schedule.totals.rows + 1) {
             total = JsonStrings(cells);
         } else {
             saved = JsonStrings(cells);
         }
     });
+    rows += ']';
     return json.Add("refusal", "null")
         .Add("columns", columns)
-        .Add("rows", rows + ']')
+        .Add("rows", rows)
         .Add("total", total)
         .Add("saved", saved)
         .AddString("csv", cli::ScheduleText(schedule, cli::CsvFormatFor(decimalSeparator)))
