@@ -77,7 +77,7 @@ BENCHMARK_CAPTURE(SolveForRate, nearest, 6999999999999999999, 115292150460684697
 
 void SolveForTerm(benchmark::State& state, std::int64_t payment)
 {
-    const vermada::cli::RatePerInstalment rate(*vermada::TextToDecimal("6", "."), 12);
+    const vermada::RatePerInstalment rate(*vermada::TextToDecimal("6", "."), 12);
     for (auto _ : state) {
         auto answer = vermada::SolveTerm(payment, 100000, rate);
         benchmark::DoNotOptimize(answer);

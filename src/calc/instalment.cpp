@@ -19,22 +19,24 @@ std::optional<double> StoreDouble(Extended x)
 
 } // namespace
 
-std::optional<InstalmentBasis> BasisOfInstalment(double rate, double term, int periodsPerYear)
+double FractionOfPercent(double percent) { return (Extended(percent) / 100).ToDouble(); }
+
+std::optional<InstalmentBasis> BasisOfInstalment(double rateFraction, double termYears, int periodsPerYear)
 {
     const Extended m = periodsPerYear;
     if (m == 0)
         return std::nullopt; // division by zero, or 0/0 for a zero rate
-    const auto r = StoreDouble(Extended(rate) / m);
-    const auto n = StoreDouble(m * Extended(term));
+    const auto r = StoreDouble(Extended(rateFraction) / m);
+    const auto n = StoreDouble(m * Extended(termYears));
     if (!r || !n)
         return std::nullopt;
     return InstalmentBasis{*r, *n};
 }
 
-std::optional<std::int64_t> CalculateInstalment(std::int64_t principal, double rate, double term,
+std::optional<std::int64_t> CalculateInstalment(std::int64_t principalUnits, double rateFraction, double termYears,
                                                 int periodsPerYear)
 {
-    const auto basis = BasisOfInstalment(rate, term, periodsPerYear);
+    const auto basis = BasisOfInstalment(rateFraction, termYears, periodsPerYear);
     if (!basis)
         return std::nullopt;
     const Extended r = basis->ratePerInstalment;
@@ -47,7 +49,7 @@ std::optional<std::int64_t> CalculateInstalment(std::int64_t principal, double r
     if (d == 0)
         return std::nullopt; // r / 0, or 0 / 0 when the rate is zero
     const Extended q = r / d;
-    const Extended qp = q * Extended(principal);
+    const Extended qp = q * Extended(principalUnits);
     const Extended x = qp * 100;
     if (!IsFinite(q) || !IsFinite(qp) || !IsFinite(x))
         return std::nullopt;

@@ -6,6 +6,10 @@
 
 namespace vermada {
 
+// A rate typed in percent as the fraction the instalment takes: percent /
+// 100 in extended, stored as a double.  Call under the FPU guard.
+double FractionOfPercent(double percent);
+
 // The rate per instalment r = rate / periodsPerYear and the number of
 // instalments n = periodsPerYear × term, each formed in extended and stored
 // as a double, as the instalment uses them; no result when either leaves the
@@ -14,14 +18,12 @@ struct InstalmentBasis {
     double ratePerInstalment;
     double instalments;
 };
-std::optional<InstalmentBasis> BasisOfInstalment(double rate, double term, int periodsPerYear);
+std::optional<InstalmentBasis> BasisOfInstalment(double rateFraction, double termYears, int periodsPerYear);
 
-// The level annuity instalment in cents, rounded up to a whole cent.
-// principal: whole currency units; rate: nominal annual rate as a fraction;
-// term: years; periodsPerYear: instalments per year.  No result when the
-// arithmetic faults (division by zero, 0/0, logarithm of a number <= 0,
-// overflow, or cents beyond the 64-bit range).
-std::optional<std::int64_t> CalculateInstalment(std::int64_t principal, double rate, double term,
+// The level annuity instalment in cents, rounded up to a whole cent.  No
+// result when the arithmetic faults (division by zero, 0/0, logarithm of a
+// number <= 0, overflow, or cents beyond the 64-bit range).
+std::optional<std::int64_t> CalculateInstalment(std::int64_t principalUnits, double rateFraction, double termYears,
                                                 int periodsPerYear);
 
 // Whole units, ".", two digits; a negative amount gets a leading "-".  The

@@ -41,6 +41,24 @@ std::optional<std::int64_t> ParseMoney(std::string_view text, std::string_view d
     return value;
 }
 
+std::string MoneySyntaxText(std::string_view quotedSeparator)
+{
+    return "whole units, optionally " + std::string(quotedSeparator) + " and one or two digits";
+}
+
+std::optional<std::int64_t> CentsOfUnits(std::int64_t units)
+{
+    std::int64_t cents = 0;
+    if (__builtin_mul_overflow(units, std::int64_t{100}, &cents))
+        return std::nullopt;
+    return cents;
+}
+
+Refusal BeyondCentsRange(std::string_view what)
+{
+    return {std::string(what) + " lies beyond the 64-bit range of cents"};
+}
+
 std::optional<std::int64_t> ParseMoney(std::string_view text, char decimalSeparator)
 {
     return ParseMoney(text, std::string_view(&decimalSeparator, 1));

@@ -2,8 +2,11 @@
 // An amount of money as typed on the command line: whole units, optionally
 // the entries' decimal separator and one or two digits of cents.
 
+#include "refusal.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vermada {
@@ -15,5 +18,15 @@ std::optional<std::int64_t> ParseMoney(std::string_view text, char decimalSepara
 // The same for a separator of any length, as --decimal-separator takes it
 // (one UTF-8 character).
 std::optional<std::int64_t> ParseMoney(std::string_view text, std::string_view decimalSeparator);
+
+// What ParseMoney takes, in words, with the separator as the caller quotes
+// it: "whole units, optionally ',' and one or two digits".
+std::string MoneySyntaxText(std::string_view quotedSeparator);
+
+// The cents of a whole number of units; no result beyond the int64 range.
+std::optional<std::int64_t> CentsOfUnits(std::int64_t units);
+
+// "<what> lies beyond the 64-bit range of cents".
+Refusal BeyondCentsRange(std::string_view what);
 
 } // namespace vermada

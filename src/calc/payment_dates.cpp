@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
-namespace vermada::cli {
+namespace vermada {
 namespace {
 
 using namespace std::chrono;
 
-constexpr std::int64_t kLastMonthIndex = 9999 * 12 + 11;
+constexpr std::int64_t MonthIndex(const year_month_day& date)
+{
+    return std::int64_t{int(date.year())} * 12 + unsigned(date.month()) - 1;
+}
+
+constexpr std::int64_t kLastMonthIndex = MonthIndex(kLastPaymentDate);
 
 // The day of month `monthIndex` (year × 12 + month − 1), the month's last
 // day where it has fewer; no result past the last date.
@@ -19,11 +24,6 @@ std::optional<year_month_day> DayOfMonth(std::int64_t monthIndex, unsigned dayOf
                            std::chrono::month{static_cast<unsigned>(monthIndex % 12 + 1)}};
     const day last = year_month_day_last{month / std::chrono::last}.day();
     return year_month_day{month / std::min(day{dayOfMonth}, last)};
-}
-
-std::int64_t MonthIndex(const year_month_day& date)
-{
-    return std::int64_t{int(date.year())} * 12 + unsigned(date.month()) - 1;
 }
 
 std::optional<year_month_day> DaysOn(const year_month_day& first, std::int64_t step, std::int64_t payments)
@@ -105,4 +105,6 @@ std::string IsoDate(const year_month_day& date)
     return text;
 }
 
-} // namespace vermada::cli
+std::string PaymentDateRangeText() { return IsoDate(kFirstPaymentDate) + " to " + IsoDate(kLastPaymentDate); }
+
+} // namespace vermada

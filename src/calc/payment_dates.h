@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace vermada::cli {
+namespace vermada {
 
 inline constexpr std::chrono::year_month_day kFirstPaymentDate{std::chrono::year{1900}, std::chrono::January,
                                                                std::chrono::day{1}};
@@ -33,4 +33,7 @@ std::optional<std::chrono::year_month_day> ParseIsoDate(std::string_view text);
 
 std::string IsoDate(const std::chrono::year_month_day& date);
 
-} // namespace vermada::cli
+// "1900-01-01 to 9999-12-31": the dates ParseIsoDate takes.
+std::string PaymentDateRangeText();
+
+} // namespace vermada

@@ -9,18 +9,18 @@
 #include <variant>
 #include <vector>
 
-namespace vermada::cli {
+namespace vermada {
 
-// The loan whose table is the one at `payment`: its instalments are the
-// number of payments that clear it.  Refused when the payment never clears
-// it, when that takes more than kMaxScheduleRows payments, or when a row
-// leaves the int64 range.  principalCents and payment in cents.
+// The loan whose table is the one at `paymentCents`: its instalments are
+// the number of payments that clear it.  Refused when the payment never
+// clears it, when that takes more than kMaxScheduleRows payments, or when a
+// row leaves the int64 range.
 std::variant<ScheduleLoan, Refusal> LoanAtPayment(std::int64_t principalCents, const RatePerInstalment& rate,
-                                                  std::int64_t payment);
+                                                  std::int64_t paymentCents);
 
 // The rows of that table, the last one with balance 0.
 std::variant<std::vector<ScheduleRow>, Refusal> RowsAtPayment(std::int64_t principalCents,
                                                               const RatePerInstalment& rate,
-                                                              std::int64_t payment);
+                                                              std::int64_t paymentCents);
 
-} // namespace vermada::cli
+} // namespace vermada

@@ -2,6 +2,8 @@
 // The instalment periods a loan can be repaid in.
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vermada {
@@ -23,5 +25,15 @@ inline constexpr std::array<Period, 10> kPeriods{{
     {"weekly", 52},
     {"daily", 365},
 }};
+
+// Instalments per year for a period caption ("monthly", in any letter
+// case) or its number ("12", no leading zeros), spaces around either
+// ignored; no result for anything else.
+std::optional<int> ParsePeriod(std::string_view text);
+
+// "yearly, six monthly, ..., daily" and "1, 2, ..., 365", for the texts
+// that list what ParsePeriod takes.
+std::string PeriodCaptionList();
+std::string PeriodNumberList();
 
 } // namespace vermada

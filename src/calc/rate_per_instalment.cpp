@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace vermada::cli {
+namespace vermada {
 namespace {
 
 using Limbs = std::vector<std::uint32_t>;
@@ -108,4 +108,4 @@ std::optional<std::int64_t> RatePerInstalment::InterestCents(std::int64_t balanc
     return negative ? -cents : cents;
 }
 
-} // namespace vermada::cli
+} // namespace vermada

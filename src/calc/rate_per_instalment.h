@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace vermada::cli {
+namespace vermada {
 
 class RatePerInstalment {
 public:
@@ -30,4 +30,4 @@ private:
     std::uint64_t perYear_;
 };
 
-} // namespace vermada::cli
+} // namespace vermada

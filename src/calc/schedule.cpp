@@ -1,91 +1,36 @@
 #include "schedule.h"
 
-#include "calc/instalment.h"
+#include "integer_text.h"
+#include "money_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
-namespace vermada::cli {
+namespace vermada {
 namespace {
-
-constexpr std::int64_t kMaxCents = std::numeric_limits<std::int64_t>::max();
-
-Refusal BeyondRange(std::string_view what)
-{
-    return {std::string(what) + " lies beyond the 64-bit range of cents"};
-}
 
 Refusal InRow(std::int64_t number, std::string_view what)
 {
-    return BeyondRange(std::string(what) + " in row " + std::to_string(number));
+    return BeyondCentsRange(std::string(what) + " in row " + IntegerText(number));
 }
 
-std::string Number(std::int64_t n)
+void Widen(CentsRange& range, std::int64_t cents)
 {
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
-}
-
-// An amount as the result is written.
-std::string Amount(std::int64_t cents) { return FormatInstalment(cents); }
-
-// The date column, when there is one, follows the number.
-ScheduleCells Dated(ScheduleCells cells, const Schedule& schedule, std::string date)
-{
-    if (schedule.dates)
-        cells.insert(cells.begin() + 1, std::move(date));
-    return cells;
-}
-
-ScheduleCells HeaderCells(const Schedule& schedule)
-{
-    return Dated({"number", "payment", "interest", "principal", "balance"}, schedule, "date");
-}
-
-ScheduleCells RowCells(const Schedule& schedule, const ScheduleRow& row)
-{
-    // every row's date was found in range when the table was made
-    const std::string date = schedule.dates ? IsoDate(*PaymentDate(*schedule.dates, row.number)) : "";
-    return Dated({Number(row.number), Amount(row.payment), Amount(row.interest), Amount(row.principal),
-                  Amount(row.balance)},
-                 schedule, date);
-}
-
-ScheduleCells TotalCells(const Schedule& schedule)
-{
-    const auto& totals = schedule.totals;
-    return Dated({"total", Amount(totals.payment), Amount(totals.interest), Amount(totals.principal), ""},
-                 schedule, "");
-}
-
-ScheduleCells SavedCells(const Schedule& schedule, const ScheduleTotals& saved)
-{
-    return Dated({Number(saved.rows), Amount(saved.payment), Amount(saved.interest), "", ""}, schedule, "");
-}
-
-// The widths that align every line.
-std::vector<std::size_t> WidthsOf(const Schedule& schedule)
-{
-    std::vector<std::size_t> widths;
-    ForEachScheduleLine(schedule, [&widths](const ScheduleCells& cells) {
-        widths.resize(cells.size());
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            widths[i] = std::max(widths[i], cells[i].size());
-    });
-    return widths;
+    range.least = std::min(range.least, cents);
+    range.greatest = std::max(range.greatest, cents);
 }
 
 } // namespace
 
-std::variant<ScheduleLoan, Refusal> ScheduleLoanOf(std::int64_t principal, const RatePerInstalment& rate,
-                                                   double n, std::int64_t instalment)
+std::variant<ScheduleLoan, Refusal> ScheduleLoanOf(std::int64_t principalUnits, const RatePerInstalment& rate,
+                                                   double n, std::int64_t instalmentCents)
 {
-    if (principal <= 0)
+    if (principalUnits <= 0)
         return Refusal{"the principal is not positive"};
-    if (instalment <= 0)
+    if (instalmentCents <= 0)
         return Refusal{"the instalment is not positive"};
     if (rate.IsNegative())
         return Refusal{"the rate is negative"};
@@ -94,16 +39,17 @@ std::variant<ScheduleLoan, Refusal> ScheduleLoanOf(std::int64_t principal, const
     if (n < 1)
         return Refusal{"the number of instalments is not positive"};
     if (n > static_cast<double>(kMaxScheduleRows))
-        return Refusal{"more than " + Number(kMaxScheduleRows) + " instalments"};
-    if (principal > kMaxCents / 100)
-        return BeyondRange("the principal");
-    return ScheduleLoan{principal * 100, rate, static_cast<std::int64_t>(n), instalment};
+        return Refusal{"more than " + IntegerText(kMaxScheduleRows) + " instalments"};
+    const auto principalCents = CentsOfUnits(principalUnits);
+    if (!principalCents)
+        return BeyondCentsRange("the principal");
+    return ScheduleLoan{*principalCents, rate, static_cast<std::int64_t>(n), instalmentCents};
 }
 
 std::optional<Refusal> WalkSchedule(const ScheduleLoan& loan,
                                     const std::function<void(const ScheduleRow&)>& visit)
 {
-    std::int64_t balance = loan.principal;
+    std::int64_t balance = loan.principalCents;
     for (std::int64_t k = 1; balance != 0; ++k) {
         const auto interest = loan.rate.InterestCents(balance);
         if (!interest)
@@ -111,8 +57,8 @@ std::optional<Refusal> WalkSchedule(const ScheduleLoan& loan,
         std::int64_t owed = 0;
         if (__builtin_add_overflow(balance, *interest, &owed))
             return InRow(k, "the balance plus interest");
-        const bool last = k == loan.instalments || owed <= loan.instalment;
-        const std::int64_t payment = last ? owed : loan.instalment;
+        const bool last = k == loan.instalments || owed <= loan.instalmentCents;
+        const std::int64_t payment = last ? owed : loan.instalmentCents;
         const std::int64_t principal = payment - *interest;
         balance -= principal;
         visit({k, payment, *interest, principal, balance});
@@ -122,18 +68,24 @@ std::optional<Refusal> WalkSchedule(const ScheduleLoan& loan,
 
 std::variant<Schedule, Refusal> TableOf(const ScheduleLoan& loan, const std::optional<PaymentDates>& dates)
 {
-    Schedule schedule{loan, {}, {}, dates, std::nullopt};
+    constexpr CentsRange kEmpty{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
+    Schedule schedule{loan, {}, {kEmpty, kEmpty, kEmpty, kEmpty}, dates, std::nullopt};
     auto& totals = schedule.totals;
+    auto& ranges = schedule.ranges;
     std::optional<Refusal> totalRefusal;
     const auto add = [&totalRefusal](std::int64_t& sum, std::int64_t cents, std::string_view what) {
         if (!totalRefusal && __builtin_add_overflow(sum, cents, &sum))
-            totalRefusal = BeyondRange(what);
+            totalRefusal = BeyondCentsRange(what);
     };
     const auto rowRefusal = WalkSchedule(schedule.loan, [&](const ScheduleRow& row) {
         totals.rows = row.number;
-        add(totals.payment, row.payment, "the total of the payments");
-        add(totals.interest, row.interest, "the total of the interest");
-        add(totals.principal, row.principal, "the total of the principal parts");
+        add(totals.paymentCents, row.paymentCents, "the total of the payments");
+        add(totals.interestCents, row.interestCents, "the total of the interest");
+        add(totals.principalCents, row.principalCents, "the total of the principal parts");
+        Widen(ranges.payment, row.paymentCents);
+        Widen(ranges.interest, row.interestCents);
+        Widen(ranges.principal, row.principalCents);
+        Widen(ranges.balance, row.balanceCents);
     });
     if (rowRefusal)
         return *rowRefusal;
@@ -141,51 +93,46 @@ std::variant<Schedule, Refusal> TableOf(const ScheduleLoan& loan, const std::opt
         return *totalRefusal;
     // the dates only grow: the last row's is the latest
     if (dates && !PaymentDate(*dates, totals.rows))
-        return Refusal{"payment " + Number(totals.rows) + " would fall after " + IsoDate(kLastPaymentDate)};
-    schedule.widths = WidthsOf(schedule);
+        return Refusal{"payment " + IntegerText(totals.rows) + " would fall after " + IsoDate(kLastPaymentDate)};
     return schedule;
 }
 
-std::variant<Schedule, Refusal> TableWithExtra(const ScheduleLoan& loan, std::int64_t extra,
+std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principalUnits, const RatePerInstalment& rate, double n,
+                                             std::int64_t instalmentCents)
+{
+    const auto loan = ScheduleLoanOf(principalUnits, rate, n, instalmentCents);
+    if (const auto* refusal = std::get_if<Refusal>(&loan))
+        return *refusal;
+    return TableOf(std::get<ScheduleLoan>(loan), std::nullopt);
+}
+
+std::variant<Schedule, Refusal> TableWithExtra(const ScheduleLoan& loan, std::int64_t extraCents,
                                                const std::optional<PaymentDates>& dates)
 {
-    if (extra < 0)
+    if (extraCents < 0)
         return Refusal{"the extra payment is negative"};
     const auto without = TableOf(loan, std::nullopt);
     if (const auto* refusal = std::get_if<Refusal>(&without))
         return *refusal;
     ScheduleLoan more = loan;
-    if (__builtin_add_overflow(loan.instalment, extra, &more.instalment))
-        return BeyondRange("the instalment plus the extra payment");
+    if (__builtin_add_overflow(loan.instalmentCents, extraCents, &more.instalmentCents))
+        return BeyondCentsRange("the instalment plus the extra payment");
     auto with = TableOf(more, dates);
     if (auto* schedule = std::get_if<Schedule>(&with)) {
         // Paying more never takes longer or costs more, so each difference
         // is in range.
         const auto& base = std::get<Schedule>(without).totals;
         const auto& paid = schedule->totals;
-        schedule->saved =
-            ScheduleTotals{base.rows - paid.rows, base.payment - paid.payment, base.interest - paid.interest, 0};
-        schedule->widths = WidthsOf(*schedule);
+        schedule->saved = ScheduleSaving{base.rows - paid.rows, base.paymentCents - paid.paymentCents,
+                                         base.interestCents - paid.interestCents};
     }
     return with;
 }
 
-std::variant<Schedule, Refusal> MakeSchedule(std::int64_t principal, const RatePerInstalment& rate,
-                                             double n, std::int64_t instalment)
+void ForEachRow(const Schedule& schedule, const std::function<void(const ScheduleRow&)>& visit)
 {
-    const auto loan = ScheduleLoanOf(principal, rate, n, instalment);
-    if (const auto* refusal = std::get_if<Refusal>(&loan))
-        return *refusal;
-    return TableOf(std::get<ScheduleLoan>(loan), std::nullopt);
+    // Made by TableOf: every row is in range.
+    WalkSchedule(schedule.loan, visit);
 }
 
-void ForEachScheduleLine(const Schedule& schedule, const std::function<void(const ScheduleCells&)>& line)
-{
-    line(HeaderCells(schedule));
-    WalkSchedule(schedule.loan, [&](const ScheduleRow& row) { line(RowCells(schedule, row)); });
-    line(TotalCells(schedule));
-    if (schedule.saved)
-        line(SavedCells(schedule, *schedule.saved));
-}
-
-} // namespace vermada::cli
+} // namespace vermada

@@ -2,7 +2,7 @@
 // How much can be borrowed: the largest whole principal whose instalment,
 // as the Calculate command computes it, is at most a given amount.
 
-#include "unanswerable.h"
+#include "refusal.h"
 
 #include <cstdint>
 #include <variant>
@@ -14,11 +14,10 @@ namespace vermada {
 // the answer typed back is the principal that was tested.
 inline constexpr std::int64_t kMaxSolvedPrincipal = std::int64_t{1} << 53;
 
-// amount in cents; rate a fraction per year and term in years, as the
-// entries read them.  The instalment of the answer is <= amount and that
-// of one unit more is > amount; 0 when even a principal of 1 costs more.
-// Runs under the FPU guard.
-std::variant<std::int64_t, Unanswerable> SolvePrincipal(std::int64_t amount, double rate, double term,
-                                                        int periodsPerYear);
+// The principal in whole units whose instalment, at the rate and term as
+// the entries read them, is <= amountCents while that of one unit more is
+// not; 0 when even a principal of 1 costs more.  Runs under the FPU guard.
+std::variant<std::int64_t, Refusal> SolvePrincipal(std::int64_t amountCents, double rateFraction, double termYears,
+                                                   int periodsPerYear);
 
 } // namespace vermada

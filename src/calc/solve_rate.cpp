@@ -2,6 +2,8 @@
 
 #include "extended.h"
 #include "instalment.h"
+#include "integer_text.h"
+#include "money_text.h"
 #include "power_of_ten.h"
 #include "text_to_number.h"
 
@@ -38,13 +40,13 @@ double FromBits(std::uint64_t bits)
 double Before(double x) { return FromBits(Bits(x) - 1); }
 
 struct Loan {
-    std::int64_t principal;
-    double term;
+    std::int64_t principalUnits;
+    double termYears;
     int periodsPerYear;
 
     std::optional<std::int64_t> At(double percent) const
     {
-        return InstalmentAtPercent(principal, percent, term, periodsPerYear);
+        return InstalmentAtPercent(principalUnits, percent, termYears, periodsPerYear);
     }
 };
 
@@ -112,26 +114,19 @@ std::optional<DecimalRate> ShortestGiving(const Loan& loan, std::int64_t cents, 
     return std::nullopt;
 }
 
-std::string Figure(std::int64_t n)
+Refusal NoRateThatLow(const Loan& loan, std::int64_t amountCents, std::int64_t atLowest)
 {
-    char digits[24];
-    return std::string(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-}
-
-Unanswerable NoRateThatLow(const Loan& loan, std::int64_t amount, std::int64_t atLowest)
-{
-    const auto basis = BasisOfInstalment(0, loan.term, loan.periodsPerYear);
-    std::int64_t total = 0, principalCents = 0;
+    const auto basis = BasisOfInstalment(0, loan.termYears, loan.periodsPerYear);
+    const auto principalCents = CentsOfUnits(loan.principalUnits);
+    std::int64_t total = 0;
     if (basis && basis->instalments >= 1 && basis->instalments <= 1e9 &&
         basis->instalments == static_cast<double>(static_cast<std::int64_t>(basis->instalments))) {
         const auto n = static_cast<std::int64_t>(basis->instalments);
-        if (!__builtin_mul_overflow(n, amount, &total) &&
-            !__builtin_mul_overflow(loan.principal, std::int64_t{100}, &principalCents) &&
-            total <= principalCents)
-            return {Figure(n) + " instalments of " + FormatInstalment(amount) + " pay back only " +
-                    FormatInstalment(total) + " of " + Figure(loan.principal)};
+        if (!__builtin_mul_overflow(n, amountCents, &total) && principalCents && total <= *principalCents)
+            return {IntegerText(n) + " instalments of " + FormatInstalment(amountCents) + " pay back only " +
+                    FormatInstalment(total) + " of " + IntegerText(loan.principalUnits)};
     }
-    return {"no rate gives an instalment as low as " + FormatInstalment(amount) + ": " +
+    return {"no rate gives an instalment as low as " + FormatInstalment(amountCents) + ": " +
             FormatRate(kLowestSolvedRate, ".") + " gives " + FormatInstalment(atLowest)};
 }
 
@@ -150,12 +145,10 @@ std::string FormatRate(DecimalRate rate, std::string_view decimalSeparator)
     return text;
 }
 
-std::optional<std::int64_t> InstalmentAtPercent(std::int64_t principal, double percent, double term,
+std::optional<std::int64_t> InstalmentAtPercent(std::int64_t principalUnits, double percent, double termYears,
                                                 int periodsPerYear)
 {
-    // As the Calculate command turns the rate entry into a fraction.
-    const double rate = (Extended(percent) / 100).ToDouble();
-    return CalculateInstalment(principal, rate, term, periodsPerYear);
+    return CalculateInstalment(principalUnits, FractionOfPercent(percent), termYears, periodsPerYear);
 }
 
 double PercentOf(DecimalRate rate)
@@ -165,26 +158,26 @@ double PercentOf(DecimalRate rate)
     return number ? number->ToDouble() : std::numeric_limits<double>::infinity();
 }
 
-RateAnswer SolveRate(std::int64_t amount, std::int64_t principal, double term, int periodsPerYear)
+RateAnswer SolveRate(std::int64_t amountCents, std::int64_t principalUnits, double termYears, int periodsPerYear)
 {
     const FpuModeGuard fpu;
-    if (principal <= 0)
-        return Unanswerable{"the principal is not positive"};
-    const Loan loan{principal, term, periodsPerYear};
+    if (principalUnits <= 0)
+        return Refusal{"the principal is not positive"};
+    const Loan loan{principalUnits, termYears, periodsPerYear};
     const double lowest = PercentOf(kLowestSolvedRate);
     const double highest = std::numeric_limits<double>::max();
     const auto atLowest = loan.At(lowest);
     if (!atLowest)
-        return Unanswerable{"the principal and term give no instalment"};
-    if (*atLowest > amount)
-        return NoRateThatLow(loan, amount, *atLowest);
+        return Refusal{"the principal and term give no instalment"};
+    if (*atLowest > amountCents)
+        return NoRateThatLow(loan, amountCents, *atLowest);
 
-    const Interval exact = RatesGiving(loan, amount, lowest, highest);
-    if (const auto rate = ShortestGiving(loan, amount, exact))
+    const Interval exact = RatesGiving(loan, amountCents, lowest, highest);
+    if (const auto rate = ShortestGiving(loan, amountCents, exact))
         return *rate;
 
     // The gap: the last rate below it and the first above.
-    const Unanswerable none{"no rate gives an instalment of " + FormatInstalment(amount)};
+    const Refusal none{"no rate gives an instalment of " + FormatInstalment(amountCents)};
     if (exact.first == lowest)
         return none;
     const auto belowCents = loan.At(Before(exact.first));

@@ -2,7 +2,7 @@
 // What rate is this: the shortest decimal rate in percent whose instalment,
 // as the Calculate command computes it, is exactly a given amount.
 
-#include "unanswerable.h"
+#include "refusal.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +25,7 @@ std::string FormatRate(DecimalRate rate, std::string_view decimalSeparator);
 
 // The instalment in cents at a rate in percent as the entry reads it, for
 // a principal and term as their entries read them.  Call under the FPU guard.
-std::optional<std::int64_t> InstalmentAtPercent(std::int64_t principal, double percent, double term,
+std::optional<std::int64_t> InstalmentAtPercent(std::int64_t principalUnits, double percent, double termYears,
                                                 int periodsPerYear);
 
 // The double that the rate entry reads from the rate's text.
@@ -43,15 +43,15 @@ struct NearestRates {
     bool operator==(const NearestRates&) const = default;
 };
 
-using RateAnswer = std::variant<DecimalRate, NearestRates, Unanswerable>;
+using RateAnswer = std::variant<DecimalRate, NearestRates, Refusal>;
 
 // The lowest rate searched, in percent: below it the extended sum 1 + r
 // keeps too few of r's digits for the instalment to mean anything.
 inline constexpr DecimalRate kLowestSolvedRate{1, 7};
 
-// amount in cents; principal, term as the entries read them.  Of the rates
-// whose instalment is amount, the one with the fewest places, then the
+// The principal and term as the entries read them.  Of the rates whose
+// instalment is amountCents, the one with the fewest places, then the
 // smallest.  Runs under the FPU guard.
-RateAnswer SolveRate(std::int64_t amount, std::int64_t principal, double term, int periodsPerYear);
+RateAnswer SolveRate(std::int64_t amountCents, std::int64_t principalUnits, double termYears, int periodsPerYear);
 
 } // namespace vermada

@@ -4,7 +4,7 @@
 // what is owed then.
 
 #include "rate_per_instalment.h"
-#include "unanswerable.h"
+#include "refusal.h"
 
 #include <cstdint>
 #include <variant>
@@ -13,16 +13,15 @@ namespace vermada {
 
 struct PaymentTerm {
     std::int64_t payments;
-    std::int64_t last; // cents, at most the payment
+    std::int64_t lastCents; // at most the payment
 
     bool operator==(const PaymentTerm&) const = default;
 };
 
-// payment in cents, principal in whole units.  Each row's interest is the
-// balance times the rate as typed, rounded to the cent, halves away from
-// zero; a row pays the payment, or what is owed when that is no more.
-// No answer beyond the table's 100000 rows.
-std::variant<PaymentTerm, Unanswerable> SolveTerm(std::int64_t payment, std::int64_t principal,
-                                                  const cli::RatePerInstalment& rate);
+// Each row's interest is the balance times the rate as typed, rounded to
+// the cent, halves away from zero; a row pays the payment, or what is owed
+// when that is no more.  No answer beyond the table's kMaxScheduleRows.
+std::variant<PaymentTerm, Refusal> SolveTerm(std::int64_t paymentCents, std::int64_t principalUnits,
+                                             const RatePerInstalment& rate);
 
 } // namespace vermada

@@ -2,7 +2,8 @@
 
 #include "escape.h"
 #include "line_splitter.h"
-#include "calc/loan_run.h"
+#include "calc/periods.h"
+#include "runs/loan_run.h"
 
 #include <array>
 
@@ -51,8 +52,8 @@ bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::st
         return false;
     }
 
-    const LoanOutcome outcome =
-        RunLoan(fields[0], fields[1], fields[2], *periodsPerYear, decimalSeparator);
+    const runs::LoanOutcome outcome =
+        runs::RunLoan(fields[0], fields[1], fields[2], *periodsPerYear, decimalSeparator);
     if (outcome.result)
         out += *outcome.result;
     for (const auto& message : outcome.messages) {
@@ -61,7 +62,7 @@ bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::st
     }
     if (!outcome.result && outcome.messages.empty()) {
         out += '\t';
-        out += kNoResultReason;
+        out += runs::kNoResultReason;
     }
     out += '\n';
     return outcome.Clean();

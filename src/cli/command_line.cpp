@@ -49,16 +49,10 @@ Problem SetCsv(Invocation& invocation, Value format)
 
 Problem SetSolve(Invocation& invocation, Value given)
 {
-    constexpr struct {
-        std::string_view name;
-        Question solve;
-    } kQuestions[] = {{"principal", Question::Principal}, {"rate", Question::Rate}, {"term", Question::Term}};
-    for (const auto& question : kQuestions)
-        if (*given == question.name) {
-            invocation.solve = question.solve;
-            return std::nullopt;
-        }
-    return "unknown question '" + Escaped(*given) + "': --solve takes principal, rate or term";
+    invocation.solve = runs::QuestionNamed(*given);
+    if (invocation.solve)
+        return std::nullopt;
+    return "unknown question '" + Escaped(*given) + "': --solve takes " + runs::QuestionNameList();
 }
 
 constexpr Option kOptions[] = {

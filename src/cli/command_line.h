@@ -1,7 +1,7 @@
 #pragma once
 // vermada-calc's arguments: its options, from one table, and the entries.
 
-#include "calc/solve_run.h"
+#include "runs/solve_run.h"
 
 #include <optional>
 #include <string>
@@ -28,7 +28,7 @@ struct Invocation {
     std::optional<std::string> firstPayment;
     // --solve: the entry to find from the others and --instalment's amount,
     // as typed (its separator may come later on the line).
-    std::optional<Question> solve;
+    std::optional<runs::Question> solve;
     std::optional<std::string> instalment;
     std::vector<std::string> entries;
 };

@@ -5,13 +5,14 @@
 #include "command_line.h"
 #include "escape.h"
 #include "fd_stream.h"
-#include "calc/loan_run.h"
 #include "calc/money_text.h"
 #include "calc/payment_dates.h"
+#include "calc/periods.h"
 #include "os/decimal_separator.h"
 #include "program_io.h"
-#include "calc/schedule_text.h"
-#include "calc/solve_run.h"
+#include "runs/loan_run.h"
+#include "runs/schedule_text.h"
+#include "runs/solve_run.h"
 
 #include <chrono>
 #include <exception>
@@ -164,35 +165,35 @@ std::string Lines(const std::vector<std::string>& messages)
 
 int RunSingle(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator)
 {
-    const auto outcome = vermada::cli::RunLoan(entries[0], entries[1], entries[2], periodsPerYear, separator);
+    const auto outcome = vermada::runs::RunLoan(entries[0], entries[1], entries[2], periodsPerYear, separator);
     std::string messages = Lines(outcome.messages);
     if (!outcome.result && outcome.messages.empty())
-        messages += "vermada-calc: " + std::string(vermada::cli::kNoResultReason) + '\n';
+        messages += "vermada-calc: " + std::string(vermada::runs::kNoResultReason) + '\n';
     Print(kStderr, messages);
     if (outcome.result)
         Print(kStdout, *outcome.result + '\n');
     return outcome.Clean() ? kClean : kNotClean;
 }
 
-int WriteTable(const vermada::cli::ScheduleOutcome& outcome, vermada::cli::ScheduleFormat format)
+int WriteTable(const vermada::runs::ScheduleOutcome& outcome, vermada::runs::ScheduleFormat format)
 {
     const std::string messages = Lines(outcome.messages);
-    if (const auto* refusal = std::get_if<vermada::cli::Refusal>(&outcome.table)) {
+    if (const auto* refusal = std::get_if<vermada::Refusal>(&outcome.table)) {
         Print(kStderr, messages + "no repayment table: " + refusal->reason + '\n');
         return kNotClean;
     }
     Print(kStderr, messages);
     vermada::cli::FdSink sink(kStdout);
     vermada::cli::TextSink out(sink);
-    vermada::cli::WriteSchedule(std::get<vermada::cli::Schedule>(outcome.table), format,
+    vermada::runs::WriteSchedule(std::get<vermada::Schedule>(outcome.table), format,
                                 [&out](std::string_view piece) { out.Write(piece); });
     return kClean;
 }
 
 int RunSchedule(const std::vector<std::string>& entries, int periodsPerYear, const std::string& separator,
-                vermada::cli::ScheduleFormat format)
+                vermada::runs::ScheduleFormat format)
 {
-    return WriteTable(vermada::cli::RunSchedule(entries[0], entries[1], entries[2], periodsPerYear, separator),
+    return WriteTable(vermada::runs::RunSchedule(entries[0], entries[1], entries[2], periodsPerYear, separator),
                       format);
 }
 
@@ -222,7 +223,7 @@ std::variant<TableQuestion, std::string> ReadTableQuestion(const vermada::cli::I
     if (auto problem = money(invocation.extra, "--extra", question.extra))
         return *problem;
     if (invocation.firstPayment) {
-        question.first = vermada::cli::ParseIsoDate(*invocation.firstPayment);
+        question.first = vermada::ParseIsoDate(*invocation.firstPayment);
         if (!question.first)
             return "invalid date '" + vermada::cli::Escaped(*invocation.firstPayment) +
                    "' for --first-payment: YYYY-MM-DD from 1900-01-01 to 9999-12-31";
@@ -231,14 +232,14 @@ std::variant<TableQuestion, std::string> ReadTableQuestion(const vermada::cli::I
 }
 
 // What the entries other than PERIOD are called in a usage error.
-std::string_view SolveEntryNames(vermada::cli::Question question)
+std::string_view SolveEntryNames(vermada::runs::Question question)
 {
     switch (question) {
-    case vermada::cli::Question::Principal:
+    case vermada::runs::Question::Principal:
         return "RATE TERM";
-    case vermada::cli::Question::Rate:
+    case vermada::runs::Question::Rate:
         return "PRINCIPAL TERM";
-    case vermada::cli::Question::Term:
+    case vermada::runs::Question::Term:
         break;
     }
     return "PRINCIPAL RATE";
@@ -265,31 +266,31 @@ int RunSolve(const vermada::cli::Invocation& invocation, const std::string& sepa
         return ReportUsageError("expected " + std::string(SolveEntryNames(*invocation.solve)) +
                                 " PERIOD, got " + std::to_string(entries.size()) + " argument" +
                                 (entries.size() == 1 ? "" : "s"));
-    const auto periodsPerYear = vermada::cli::ParsePeriod(entries[2]);
+    const auto periodsPerYear = vermada::ParsePeriod(entries[2]);
     if (!periodsPerYear)
         return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries[2]) + "'");
     const auto outcome =
-        vermada::cli::RunSolve(*invocation.solve, *amount, entries[0], entries[1], *periodsPerYear, separator);
+        vermada::runs::RunSolve(*invocation.solve, *amount, entries[0], entries[1], *periodsPerYear, separator);
     std::string messages = Lines(outcome.messages);
     if (outcome.reason)
         messages += "vermada-calc: " + *outcome.reason + '\n';
     Print(kStderr, messages);
     if (outcome.Clean()) {
-        Print(kStdout, *outcome.answer + '\n');
+        Print(kStdout, vermada::runs::AnswerLine(*outcome.answer, separator) + '\n');
         return kClean;
     }
     return kNotClean;
 }
 
-vermada::cli::ScheduleFormat FormatOf(vermada::cli::Invocation::Csv csv, std::string_view separator)
+vermada::runs::ScheduleFormat FormatOf(vermada::cli::Invocation::Csv csv, std::string_view separator)
 {
     using vermada::cli::Invocation;
-    using vermada::cli::ScheduleFormat;
+    using vermada::runs::ScheduleFormat;
     switch (csv) {
     case Invocation::Csv::No:
         break;
     case Invocation::Csv::OfTheSeparator:
-        return vermada::cli::CsvFormatFor(separator);
+        return vermada::runs::CsvFormatFor(separator);
     case Invocation::Csv::Rfc4180:
         return ScheduleFormat::Csv;
     }
@@ -345,7 +346,7 @@ int Main(const std::vector<std::string>& arguments)
         return ReportUsageError("expected PRINCIPAL RATE TERM PERIOD, got " + std::to_string(entries.size()) +
                                 " argument" + (entries.size() == 1 ? "" : "s"));
     }
-    const auto periodsPerYear = vermada::cli::ParsePeriod(entries.back());
+    const auto periodsPerYear = vermada::ParsePeriod(entries.back());
     if (!periodsPerYear)
         return ReportUsageError("unknown period '" + vermada::cli::Escaped(entries.back()) + "'");
     if (asksOfTheTable) {
@@ -355,11 +356,11 @@ int Main(const std::vector<std::string>& arguments)
         const auto& question = std::get<TableQuestion>(read);
         const auto format = FormatOf(invocation.csv, separator);
         if (question.payment)
-            return WriteTable(vermada::cli::RunPaymentSchedule(entries[0], entries[1], *periodsPerYear, separator,
+            return WriteTable(vermada::runs::RunPaymentSchedule(entries[0], entries[1], *periodsPerYear, separator,
                                                                *question.payment, question.first),
                               format);
-        return WriteTable(vermada::cli::RunScheduleWith(entries[0], entries[1], entries[2], *periodsPerYear,
-                                                        separator, question.extra, question.first),
+        return WriteTable(vermada::runs::RunSchedule(entries[0], entries[1], entries[2], *periodsPerYear,
+                                                     separator, {question.extra, question.first}),
                           format);
     }
     return invocation.schedule ? RunSchedule(entries, *periodsPerYear, separator, FormatOf(invocation.csv, separator))

@@ -2,12 +2,12 @@
 
 #include "json_text.h"
 
-#include "calc/loan_run.h"
 #include "calc/money_text.h"
 #include "calc/payment_dates.h"
-#include "calc/schedule_text.h"
-#include "calc/solve_run.h"
-#include "calc/text_entries.h"
+#include "runs/loan_run.h"
+#include "runs/schedule_text.h"
+#include "runs/solve_run.h"
+#include "runs/text_entries.h"
 #include "os/decimal_separator.h"
 #include "window/calculate_outcome.h"
 #include "window/contrast.h"
@@ -23,7 +23,7 @@
 namespace vermada::web {
 namespace {
 
-using cli::Entry;
+using runs::Entry;
 
 // What the page's dialogs are captioned with, as the desktop programs'.
 constexpr std::string_view kApplicationTitle = "Vermada";
@@ -97,11 +97,11 @@ std::string ControlJson(const form::Control& c)
 }
 
 std::string TableJson(const std::vector<std::string>& messages, const std::vector<Entry>& focusMoves,
-                      const std::variant<cli::Schedule, cli::Refusal>& table, std::string_view decimalSeparator)
+                      const std::variant<Schedule, Refusal>& table, std::string_view decimalSeparator)
 {
     JsonObject json;
     json.Add("messages", MessagesJson(messages, focusMoves));
-    if (const auto* refusal = std::get_if<cli::Refusal>(&table)) {
+    if (const auto* refusal = std::get_if<Refusal>(&table)) {
         return json.AddString("refusal", refusal->reason)
             .Add("columns", "[]")
             .Add("rows", "[]")
@@ -110,23 +110,31 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
             .AddString("csv", "")
             .Text();
     }
-    const auto& schedule = std::get<cli::Schedule>(table);
+    const auto& schedule = std::get<Schedule>(table);
     // header, the rows, the total line, then the savings line if any
     std::string columns, rows = "[", total, saved = "null";
     rows.reserve(static_cast<std::size_t>(schedule.totals.rows) * 64); // a row's cells take about that
-    std::int64_t line = 0;
-    cli::ForEachScheduleLine(schedule, [&](const cli::ScheduleCells& cells) {
-        const std::int64_t index = line++;
-        if (index == 0) {
+    std::vector<std::string> cells;
+    runs::ForEachScheduleLine(schedule, [&](const runs::ScheduleLine& line) {
+        cells.clear();
+        for (const auto column : runs::kColumns)
+            if (runs::HasColumn(schedule, column))
+                cells.push_back(line[column]);
+        switch (line.kind) {
+        case runs::LineKind::Header:
             columns = JsonStrings(cells);
-        } else if (index <= schedule.totals.rows) {
-            if (index > 1)
+            break;
+        case runs::LineKind::Row:
+            if (rows.size() > 1)
                 rows += ',';
             AppendJsonStrings(rows, cells);
-        } else if (index == schedule.totals.rows + 1) {
+            break;
+        case runs::LineKind::Total:
             total = JsonStrings(cells);
-        } else {
+            break;
+        case runs::LineKind::Saved:
             saved = JsonStrings(cells);
+            break;
         }
     });
     rows += ']';
@@ -135,13 +143,13 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
         .Add("rows", rows)
         .Add("total", total)
         .Add("saved", saved)
-        .AddString("csv", cli::ScheduleText(schedule, cli::CsvFormatFor(decimalSeparator)))
+        .AddString("csv", runs::ScheduleText(schedule, runs::CsvFormatFor(decimalSeparator)))
         .Text();
 }
 
 std::string RefusedTable(std::string_view reason)
 {
-    return TableJson({}, {}, cli::Refusal{std::string(reason)}, ".");
+    return TableJson({}, {}, Refusal{std::string(reason)}, ".");
 }
 
 // The amount as ParseMoney reads it, or what is wrong with it.
@@ -158,20 +166,9 @@ std::variant<std::optional<std::chrono::year_month_day>, std::string> FirstPayme
 {
     if (text.empty())
         return std::optional<std::chrono::year_month_day>{};
-    if (const auto date = cli::ParseIsoDate(text))
+    if (const auto date = ParseIsoDate(text))
         return date;
     return std::string("the first payment's date is not a date from 1900-01-01 to 9999-12-31");
-}
-
-std::optional<cli::Question> QuestionNamed(std::string_view name)
-{
-    if (name == "principal")
-        return cli::Question::Principal;
-    if (name == "rate")
-        return cli::Question::Rate;
-    if (name == "term")
-        return cli::Question::Term;
-    return std::nullopt;
 }
 
 std::string Unanswered(std::string_view reason)
@@ -241,14 +238,13 @@ std::string CalculateJson(const std::string& principal, const std::string& rate,
                           int periodsPerYear, const std::string& decimalSeparator)
 {
     std::vector<std::string> messages;
-    std::vector<Entry> focusMoves;
-    cli::TextField principalField(principal, Entry::Principal, focusMoves), rateField(rate, Entry::Rate, focusMoves),
-        termField(term, Entry::Term, focusMoves);
-    cli::CollectedMessages sink(messages);
-    const auto outcome =
-        window::CalculateInWindow({principalField, rateField, termField}, periodsPerYear, sink, decimalSeparator);
+    runs::TextField principalField(principal), rateField(rate), termField(term);
+    runs::CollectedMessages sink(messages);
+    const auto run =
+        runs::CalculateCommand({principalField, rateField, termField}, periodsPerYear, sink, decimalSeparator);
+    const auto outcome = window::OutcomeOf(run);
     JsonObject json;
-    json.Add("messages", MessagesJson(messages, focusMoves));
+    json.Add("messages", MessagesJson(messages, run.entries.focusMoves));
     if (const auto* shown = std::get_if<window::ShowResult>(&outcome))
         return json.AddString("outcome", "result").AddString("text", shown->text).Text();
     if (const auto* report = std::get_if<window::ReportError>(&outcome))
@@ -278,8 +274,8 @@ std::string ScheduleJson(const std::string& principal, const std::string& rate, 
     const auto first = FirstPayment(firstPayment);
     if (const auto* problem = std::get_if<std::string>(&first))
         return RefusedTable(*problem);
-    const auto outcome = cli::RunScheduleWith(principal, rate, term, periodsPerYear, decimalSeparator, extraCents,
-                                              std::get<0>(first));
+    const auto outcome = runs::RunSchedule(principal, rate, term, periodsPerYear, decimalSeparator,
+                                           {extraCents, std::get<0>(first)});
     return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator);
 }
 
@@ -293,7 +289,7 @@ std::string PaymentScheduleJson(const std::string& principal, const std::string&
     const auto first = FirstPayment(firstPayment);
     if (const auto* problem = std::get_if<std::string>(&first))
         return RefusedTable(*problem);
-    const auto outcome = cli::RunPaymentSchedule(principal, rate, periodsPerYear, decimalSeparator,
+    const auto outcome = runs::RunPaymentSchedule(principal, rate, periodsPerYear, decimalSeparator,
                                                  std::get<std::int64_t>(amount), std::get<0>(first));
     return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator);
 }
@@ -301,17 +297,17 @@ std::string PaymentScheduleJson(const std::string& principal, const std::string&
 std::string SolveJson(const std::string& question, const std::string& amount, const std::string& first,
                       const std::string& second, int periodsPerYear, const std::string& decimalSeparator)
 {
-    const auto asked = QuestionNamed(question);
+    const auto asked = runs::QuestionNamed(question);
     if (!asked)
         return Unanswered("no such question: principal, rate or term");
-    const auto cents = Amount(amount, asked == cli::Question::Term ? "payment" : "instalment", decimalSeparator);
+    const auto cents = Amount(amount, asked == runs::Question::Term ? "payment" : "instalment", decimalSeparator);
     if (const auto* problem = std::get_if<std::string>(&cents))
         return Unanswered(*problem);
     const auto outcome =
-        cli::RunSolve(*asked, std::get<std::int64_t>(cents), first, second, periodsPerYear, decimalSeparator);
+        runs::RunSolve(*asked, std::get<std::int64_t>(cents), first, second, periodsPerYear, decimalSeparator);
     JsonObject json;
     json.Add("messages", MessagesJson(outcome.messages, outcome.focusMoves));
-    json.Add("answer", outcome.answer ? JsonString(*outcome.answer) : "null");
+    json.Add("answer", outcome.answer ? JsonString(runs::AnswerLine(*outcome.answer, decimalSeparator)) : "null");
     json.Add("reason", outcome.reason ? JsonString(*outcome.reason) : "null");
     return json.Text();
 }

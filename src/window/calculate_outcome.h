@@ -1,7 +1,7 @@
 #pragma once
 // What one press of Calculate leaves in a window: the windows only show it.
 
-#include "calc/calculate_command.h"
+#include "runs/calculate_run.h"
 
 #include <string>
 #include <string_view>
@@ -30,8 +30,11 @@ struct ReportError {
 
 using CalculateOutcome = std::variant<ShowResult, ClearResult, ReportError>;
 
-// Runs CalculateCommand; its entry messages go to `messages` on the way.
-CalculateOutcome CalculateInWindow(LoanEntries entries, int periodsPerYear, MessageSink& messages,
+// What the window shows after a run of the Calculate command.
+CalculateOutcome OutcomeOf(const runs::CalculateResult& run);
+
+// Runs the Calculate command; its entry messages go to `messages` on the way.
+CalculateOutcome CalculateInWindow(const runs::LoanFields& fields, int periodsPerYear, MessageSink& messages,
                                    std::string_view decimalSeparator);
 
 } // namespace vermada::window

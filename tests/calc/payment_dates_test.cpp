@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vermada::cli {
+namespace vermada {
 namespace {
 
 std::string DateOf(std::string_view first, int perYear, std::int64_t number)
@@ -112,4 +112,4 @@ TEST(ParseIsoDate, TakesRealDaysFrom1900To9999)
 }
 
 } // namespace
-} // namespace vermada::cli
+} // namespace vermada

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace vermada::cli {
+namespace vermada {
 namespace {
 
 RatePerInstalment Rate(std::string_view percent, int perYear)
@@ -28,8 +28,8 @@ std::string Outcome(const std::variant<std::vector<ScheduleRow>, Refusal>& rows)
     if (const auto* refusal = std::get_if<Refusal>(&rows))
         return refusal->reason;
     const auto& all = std::get<std::vector<ScheduleRow>>(rows);
-    return std::to_string(all.size()) + " rows, last " + std::to_string(all.back().payment) + " balance " +
-           std::to_string(all.back().balance);
+    return std::to_string(all.size()) + " rows, last " + std::to_string(all.back().paymentCents) + " balance " +
+           std::to_string(all.back().balanceCents);
 }
 
 TEST(RowsAtPayment, EndsWithThePaymentThatClearsTheLoanOrSaysWhyNone)
@@ -76,7 +76,7 @@ TEST(RowsAtPayment, AtTheInstalmentIsTheTableOfTheTerm)
     WalkSchedule({10000000, rate, 360, 59956}, [&term](const ScheduleRow& row) { term.push_back(row); });
     EXPECT_EQ(std::get<std::vector<ScheduleRow>>(rows), term);
     EXPECT_EQ(term.size(), 360u);
-    EXPECT_EQ(term.back().payment, 59013);
+    EXPECT_EQ(term.back().paymentCents, 59013);
 }
 
 TEST(RowsAtPayment, RandomLoansAgreeWithAnExactDecimalModel)
@@ -114,4 +114,4 @@ TEST(RowsAtPayment, RandomLoansAgreeWithAnExactDecimalModel)
 }
 
 } // namespace
-} // namespace vermada::cli
+} // namespace vermada

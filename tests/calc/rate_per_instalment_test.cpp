@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-namespace vermada::cli {
+namespace vermada {
 namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
@@ -140,4 +140,4 @@ TEST(InterestCents, AgreesWithAnExactDecimalModel)
 }
 
 } // namespace
-} // namespace vermada::cli
+} // namespace vermada

@@ -1,13 +1,14 @@
 // The three questions, each answer checked by the Calculate command (or the
 // repayment table) itself on both sides of it.
 
-#include "calc/calculate_command.h"
 #include "calc/extended.h"
 #include "calc/instalment.h"
 #include "calc/schedule.h"
-#include "calc/solve_command.h"
+#include "calc/solve_principal.h"
+#include "calc/solve_rate.h"
+#include "calc/solve_term.h"
 #include "calc/text_to_number.h"
-#include "recording_entry.h"
+#include "x87_precision.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,17 @@
 namespace vermada {
 namespace {
 
-using testing_support::Log;
-using testing_support::RecordingField;
-using testing_support::RecordingMessages;
-
 // The instalment in cents that the Calculate command gives for these texts.
 std::optional<std::int64_t> CommandInstalment(const std::string& principal, const std::string& rate,
                                               const std::string& term, int perYear)
 {
-    Log log;
-    RecordingMessages messages(log);
-    RecordingField p("p", principal, log), r("r", rate, log), t("t", term, log);
-    const auto reading = ReadAndCalculate({p, r, t}, perYear, messages, ".");
-    EXPECT_TRUE(log.empty()) << principal << " " << rate << " " << term;
-    return reading.instalment;
+    const FpuModeGuard fpu;
+    const auto p = TextToNumber(principal, "."), r = TextToNumber(rate, "."), t = TextToNumber(term, ".");
+    EXPECT_TRUE(p && r && t) << principal << " " << rate << " " << term;
+    if (!p || !r || !t)
+        return std::nullopt;
+    return CalculateInstalment(*RoundHalfEven(Extended(p->ToDouble())), FractionOfPercent(r->ToDouble()),
+                               t->ToDouble(), perYear);
 }
 
 double Fraction(const std::string& percent)
@@ -57,7 +55,7 @@ TEST_P(Principal, ItsInstalmentFitsAndOneUnitMoreDoesNot)
 {
     const auto& c = GetParam();
     const auto answer = SolvePrincipal(c.amount, Fraction(c.rate), Years(c.term), c.perYear);
-    ASSERT_TRUE(std::holds_alternative<std::int64_t>(answer)) << std::get<Unanswerable>(answer).reason;
+    ASSERT_TRUE(std::holds_alternative<std::int64_t>(answer)) << std::get<Refusal>(answer).reason;
     const std::int64_t p = std::get<std::int64_t>(answer);
     const auto at = CommandInstalment(std::to_string(p), c.rate, c.term, c.perYear);
     const auto more = CommandInstalment(std::to_string(p + 1), c.rate, c.term, c.perYear);
@@ -78,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Loans, Principal,
 TEST(Principal, KnownFigures)
 {
     // 599.56 is the instalment of 100000 and of the few units after it.
-    EXPECT_EQ(SolvePrincipal(59956, Fraction("6"), 30, 12), (std::variant<std::int64_t, Unanswerable>(100001)));
-    EXPECT_EQ(SolvePrincipal(0, Fraction("6"), 30, 12), (std::variant<std::int64_t, Unanswerable>(0)));
+    EXPECT_EQ(SolvePrincipal(59956, Fraction("6"), 30, 12), (std::variant<std::int64_t, Refusal>(100001)));
+    EXPECT_EQ(SolvePrincipal(0, Fraction("6"), 30, 12), (std::variant<std::int64_t, Refusal>(0)));
 }
 
 TEST(Principal, BisectionAgreesWithAScan)
@@ -92,7 +90,7 @@ TEST(Principal, BisectionAgreesWithAScan)
             for (std::int64_t amount = 0; amount <= 3000; amount += 7) {
                 while (CalculateInstalment(p + 1, r, 2, perYear) <= amount)
                     ++p;
-                ASSERT_EQ(SolvePrincipal(amount, r, 2, perYear), (std::variant<std::int64_t, Unanswerable>(p)))
+                ASSERT_EQ(SolvePrincipal(amount, r, 2, perYear), (std::variant<std::int64_t, Refusal>(p)))
                     << rate << "% m=" << perYear << " amount " << amount;
             }
         }
@@ -112,7 +110,7 @@ TEST(Principal, ImpossibleQuestions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SolvePrincipal(c.amount, c.rate, c.term, c.perYear),
-                  (std::variant<std::int64_t, Unanswerable>(Unanswerable{c.reason})));
+                  (std::variant<std::int64_t, Refusal>(Refusal{c.reason})));
 }
 
 // ---- What rate is this
@@ -186,11 +184,13 @@ TEST(Rate, ImpossibleQuestions)
         {10000, 36000, 30, 12, "360 instalments of 100.00 pay back only 36000.00 of 36000"},
         {27700, 100000, 30.01, 12, // 360.12 instalments, not a whole number to multiply
          "no rate gives an instalment as low as 277.00: 0.0000001 gives 277.69"},
+        // one instalment is still a whole number of them
+        {50000, 1000, 1, 1, "1 instalments of 500.00 pay back only 500.00 of 1000"},
         {59956, 0, 30, 12, "the principal is not positive"},
         {59956, 100000, 0, 12, "the principal and term give no instalment"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SolveRate(c.amount, c.principal, c.term, c.perYear), RateAnswer(Unanswerable{c.reason}));
+        EXPECT_EQ(SolveRate(c.amount, c.principal, c.term, c.perYear), RateAnswer(Refusal{c.reason}));
 }
 
 TEST(Rate, WhereNoneGivesTheAmountTheNearestOnEitherSide)
@@ -215,14 +215,36 @@ TEST(FormatRate, WithTheSeparator)
     EXPECT_EQ(FormatRate({6, 0}, ","), "6");
     EXPECT_EQ(FormatRate({6125, 3}, ","), "6,125");
     EXPECT_EQ(FormatRate({1, 3}, "."), "0.001");
+    // below 1 %: a zero before the separator
+    EXPECT_EQ(FormatRate({5, 1}, "."), "0.5");
+    EXPECT_EQ(FormatRate({5, 1}, ","), "0,5");
+    EXPECT_EQ(FormatRate({99, 2}, "."), "0.99");
     EXPECT_EQ(FormatRate({10, 1}, "\xc2\xb7"), "1\xc2\xb7" "0");
+}
+
+// The questions hold the unit at its own precision, whatever the caller
+// left it at, and give the caller's mode back.
+TEST(Solve, AnswersAtTheUnitsOwnPrecision)
+{
+    for (const int bits : testing_support::kCallerPrecisions) {
+        const testing_support::UnitLeftAtPrecision unit(bits);
+#if defined(__i386__) || defined(__x86_64__)
+        const std::uint16_t callers = testing_support::X87ControlWord();
+#endif
+        EXPECT_EQ(SolvePrincipal(100000, 0.05, 10, 12), (std::variant<std::int64_t, Refusal>(94281)))
+            << bits << " bits";
+        EXPECT_EQ(SolveRate(59956, 100000, 30, 12), RateAnswer(DecimalRate{6, 0})) << bits << " bits";
+#if defined(__i386__) || defined(__x86_64__)
+        EXPECT_EQ(testing_support::X87ControlWord(), callers);
+#endif
+    }
 }
 
 // ---- How long at this payment
 
-cli::RatePerInstalment TypedRate(const char* percent, int perYear)
+RatePerInstalment TypedRate(const char* percent, int perYear)
 {
-    return cli::RatePerInstalment(*TextToDecimal(percent, "."), perYear);
+    return RatePerInstalment(*TextToDecimal(percent, "."), perYear);
 }
 
 TEST(Term, PayingTheInstalmentTakesTheTableItsRowsAndItsLastPayment)
@@ -243,16 +265,16 @@ TEST(Term, PayingTheInstalmentTakesTheTableItsRowsAndItsLastPayment)
         const auto basis = BasisOfInstalment(fraction, loan.term, loan.perYear);
         if (!instalment) { // a zero rate: the table needs an instalment, so pay the principal's share
             EXPECT_EQ(SolveTerm(833334, loan.principal, TypedRate(loan.rate, loan.perYear)),
-                      (std::variant<PaymentTerm, Unanswerable>(PaymentTerm{12, 833326})));
+                      (std::variant<PaymentTerm, Refusal>(PaymentTerm{12, 833326})));
             continue;
         }
-        const auto table = cli::MakeSchedule(loan.principal, TypedRate(loan.rate, loan.perYear),
+        const auto table = MakeSchedule(loan.principal, TypedRate(loan.rate, loan.perYear),
                                              basis->instalments, *instalment);
-        ASSERT_TRUE(std::holds_alternative<cli::Schedule>(table));
+        ASSERT_TRUE(std::holds_alternative<Schedule>(table));
         std::int64_t last = 0;
-        cli::WalkSchedule(std::get<cli::Schedule>(table).loan, [&](const cli::ScheduleRow& row) { last = row.payment; });
+        WalkSchedule(std::get<Schedule>(table).loan, [&](const ScheduleRow& row) { last = row.paymentCents; });
         EXPECT_EQ(SolveTerm(*instalment, loan.principal, TypedRate(loan.rate, loan.perYear)),
-                  (std::variant<PaymentTerm, Unanswerable>(PaymentTerm{std::get<cli::Schedule>(table).totals.rows, last})))
+                  (std::variant<PaymentTerm, Refusal>(PaymentTerm{std::get<Schedule>(table).totals.rows, last})))
             << loan.principal << " at " << loan.rate;
     }
 }
@@ -272,13 +294,13 @@ TEST(Term, AnyPaymentAgreesWithTheTableThatPaysIt)
     };
     for (const auto& loan : loans) {
         const auto table =
-            cli::MakeSchedule(loan.principal, TypedRate(loan.rate, loan.perYear), 100000, loan.payment);
-        ASSERT_TRUE(std::holds_alternative<cli::Schedule>(table)) << std::get<cli::Refusal>(table).reason;
-        const auto& schedule = std::get<cli::Schedule>(table);
+            MakeSchedule(loan.principal, TypedRate(loan.rate, loan.perYear), 100000, loan.payment);
+        ASSERT_TRUE(std::holds_alternative<Schedule>(table)) << std::get<Refusal>(table).reason;
+        const auto& schedule = std::get<Schedule>(table);
         std::int64_t last = 0;
-        cli::WalkSchedule(schedule.loan, [&](const cli::ScheduleRow& row) { last = row.payment; });
+        WalkSchedule(schedule.loan, [&](const ScheduleRow& row) { last = row.paymentCents; });
         EXPECT_EQ(SolveTerm(loan.payment, loan.principal, TypedRate(loan.rate, loan.perYear)),
-                  (std::variant<PaymentTerm, Unanswerable>(PaymentTerm{schedule.totals.rows, last})))
+                  (std::variant<PaymentTerm, Refusal>(PaymentTerm{schedule.totals.rows, last})))
             << loan.payment << " on " << loan.principal << " at " << loan.rate;
     }
 }
@@ -289,62 +311,27 @@ TEST(Term, Boundaries)
         std::int64_t payment, principal;
         const char* rate;
         int perYear;
-        std::variant<PaymentTerm, Unanswerable> answer;
+        std::variant<PaymentTerm, Refusal> answer;
     } cases[] = {
         {59956, 100000, "6", 12, PaymentTerm{360, 59013}},
         {100000, 1000, "0", 12, PaymentTerm{1, 100000}},   // pays it all at once
         {100001, 1000, "0", 12, PaymentTerm{1, 100000}},   // the last pays what is owed
         {101000, 1000, "12", 12, PaymentTerm{1, 101000}},  // exactly the balance and its interest
         {1, 1000, "0", 12, PaymentTerm{100000, 1}},        // the most rows there are
-        {1, 1001, "0", 12, Unanswerable{"more than 100000 payments"}},
+        {1, 1001, "0", 12, Refusal{"more than 100000 payments"}},
         {100000, 100000, "12", 12,
-         Unanswerable{"a payment of 1000.00 never clears the loan: the interest alone is 1000.00 per instalment"}},
+         Refusal{"a payment of 1000.00 never clears the loan: the interest alone is 1000.00 per instalment"}},
         {99999, 100000, "12", 12,
-         Unanswerable{"a payment of 999.99 never clears the loan: the interest alone is 1000.00 per instalment"}},
+         Refusal{"a payment of 999.99 never clears the loan: the interest alone is 1000.00 per instalment"}},
         {100001, 100000, "12", 12, PaymentTerm{1166, 8423}}, // a cent over the interest
         {0, 1000, "0", 12,
-         Unanswerable{"a payment of 0.00 never clears the loan: the interest alone is 0.00 per instalment"}},
-        {100, 0, "6", 12, Unanswerable{"the principal is not positive"}},
-        {100, 100000000000000000, "6", 12, Unanswerable{"the principal lies beyond the 64-bit range of cents"}},
+         Refusal{"a payment of 0.00 never clears the loan: the interest alone is 0.00 per instalment"}},
+        {100, 0, "6", 12, Refusal{"the principal is not positive"}},
+        {100, 100000000000000000, "6", 12, Refusal{"the principal lies beyond the 64-bit range of cents"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SolveTerm(c.payment, c.principal, TypedRate(c.rate, c.perYear)), c.answer)
             << c.payment << " on " << c.principal << " at " << c.rate;
-}
-
-// ---- The entries, read as the Calculate command reads them
-
-TEST(SolveCommands, AnEntryWithAMessageGetsNoAnswerAndTheCommandsMessages)
-{
-    Log log;
-    RecordingMessages messages(log);
-    RecordingField rate("edRate", "-6", log), term("edTerm", "", log);
-    EXPECT_FALSE(SolvePrincipalCommand(59956, rate, term, 12, messages, "."));
-    EXPECT_EQ(log, (Log{"Enter please positive value for Rate", "focus edRate",
-                        "Enter please nonzero value for Term of Loan", "focus edTerm"}));
-
-    log.clear();
-    RecordingField principal("edPrincipal", "1e5x", log), term2("edTerm", "30", log);
-    EXPECT_FALSE(SolveRateCommand(59956, principal, term2, 12, messages, "."));
-    EXPECT_EQ(log, (Log{"Principal is invalid (enter digital value please).", "focus edPrincipal"}));
-
-    log.clear();
-    RecordingField principal3("edPrincipal", "100000", log), rate3("edRate", "", log);
-    EXPECT_FALSE(SolveTermCommand(59956, principal3, rate3, 12, messages, "."));
-    EXPECT_EQ(log, (Log{"Enter please nonzero value for Rate", "focus edRate"}));
-}
-
-TEST(SolveCommands, ReadTheEntriesWithTheSeparator)
-{
-    Log log;
-    RecordingMessages messages(log);
-    RecordingField rate("edRate", "6,0", log), term("edTerm", "30", log);
-    EXPECT_EQ(SolvePrincipalCommand(59956, rate, term, 12, messages, ","), PrincipalAnswer(std::int64_t{100001}));
-    RecordingField principal("edPrincipal", "100000,4", log);
-    EXPECT_EQ(SolveRateCommand(59956, principal, term, 12, messages, ","), RateAnswer(DecimalRate{6, 0}));
-    RecordingField typed("edRate", "6,0", log);
-    EXPECT_EQ(SolveTermCommand(59956, principal, typed, 12, messages, ","), TermAnswer(PaymentTerm{360, 59013}));
-    EXPECT_TRUE(log.empty());
 }
 
 } // namespace

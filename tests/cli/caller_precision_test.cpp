@@ -5,8 +5,8 @@
 #include "batch.h"
 #include "string_streams.h"
 #include "generated_loans.h"
-#include "calc/loan_run.h"
-#include "calc/schedule_text.h"
+#include "runs/loan_run.h"
+#include "runs/schedule_text.h"
 #include "x87_precision.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +33,11 @@ struct Loan {
 // The result, and the table as text or the reason there is none.
 std::string Figures(const Loan& loan)
 {
-    const auto single = RunLoan(loan.principal, loan.rate, loan.term, loan.perYear, ".");
+    const auto single = runs::RunLoan(loan.principal, loan.rate, loan.term, loan.perYear, ".");
     std::string text = single.result.value_or("<none>") + '\n';
-    const auto schedule = RunSchedule(loan.principal, loan.rate, loan.term, loan.perYear, ".");
+    const auto schedule = runs::RunSchedule(loan.principal, loan.rate, loan.term, loan.perYear, ".");
     if (const auto* table = std::get_if<Schedule>(&schedule.table)) {
-        text += ScheduleText(*table, ScheduleFormat::Text);
+        text += runs::ScheduleText(*table, runs::ScheduleFormat::Text);
     } else {
         text += std::get<Refusal>(schedule.table).reason;
     }
@@ -52,7 +52,7 @@ TEST(CallerPrecision, ResultsAndTablesAreTheUnitsOwn)
         {"9000000000000000", "10", "1", 1}, {"123456789", "3.14159265358979", "7", 52},
         {"1000", "0.0000000000001", "1", 1},
     };
-    EXPECT_EQ(RunLoan("245614", "7", "1", 1, ".").result, "262806.99");
+    EXPECT_EQ(runs::RunLoan("245614", "7", "1", 1, ".").result, "262806.99");
     for (const auto& loan : loans) {
         const std::string own = Figures(loan);
         for (const int bits : kCallerPrecisions) {

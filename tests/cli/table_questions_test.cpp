@@ -3,10 +3,6 @@
 
 #include "run_calc.h"
 #include "run_process.h"
-#include "calc/payment_dates.h"
-#include "calc/schedule.h"
-#include "calc/schedule_text.h"
-#include "calc/text_to_number.h"
 
 #include <gtest/gtest.h>
 
@@ -62,23 +58,6 @@ TEST(TableWithExtra, EndsWhereTheLargerPaymentClearsItAndSaysWhatThatSaves)
     ASSERT_EQ(none.size(), 15u);
     EXPECT_EQ(none[14], "     0    0.00     0.00");
     EXPECT_EQ(none[12], "    12   88.84     0.88     87.96    0.00");
-}
-
-TEST(TableWithExtra, InCsvTheSavingsLineHasTheSameCells)
-{
-    using namespace vermada::cli;
-    const auto loan = ScheduleLoanOf(1000, RatePerInstalment(*vermada::TextToDecimal("12", "."), 12), 3, 34002);
-    ASSERT_TRUE(std::holds_alternative<ScheduleLoan>(loan));
-    const auto table =
-        TableWithExtra(std::get<ScheduleLoan>(loan), 20000,
-                       PaymentDates{*ParseIsoDate("2024-01-31"), 12});
-    ASSERT_TRUE(std::holds_alternative<Schedule>(table)) << std::get<Refusal>(table).reason;
-    const std::string csv = ScheduleText(std::get<Schedule>(table), ScheduleFormat::CsvDecimalComma);
-    EXPECT_EQ(csv, "number;date;payment;interest;principal;balance\r\n"
-                        "1;2024-01-31;540,02;10,00;530,02;469,98\r\n"
-                        "2;2024-02-29;474,68;4,70;469,98;0,00\r\n"
-                        "total;;1014,70;14,70;1000,00;\r\n"
-                        "1;;5,37;5,37;;\r\n");
 }
 
 TEST(TableDates, FollowThePeriodAndStopAtTheLastDate)

@@ -4,8 +4,9 @@
 // defaults; a failure names its seed and run.
 
 #include "application.h"
-#include "calc/calculate_command.h"
+#include "runs/calculate_run.h"
 #include "calc/errors.h"
+#include "calc/instalment.h"
 #include "calc/recording_entry.h"
 #include "os/decimal_separator.h"
 #include "test_support.h"
@@ -164,11 +165,11 @@ private slots:
             for (QRadioButton* o : options)
                 if (o->isChecked())
                     perYear = o->property("Tag").toInt();
-            try {
-                expectedResult = vermada::CalculateCommand({p, r, t}, perYear, expected, separator);
-            } catch (const vermada::FloatingPointError& e) {
-                expectedReport = QString::fromStdString(vermada::ErrorReportText(e.what()));
-            }
+            const auto command = vermada::runs::CalculateCommand({p, r, t}, perYear, expected, separator);
+            if (command.entries.errorReport)
+                expectedReport = QString::fromStdString(*command.entries.errorReport);
+            if (command.instalmentCents)
+                expectedResult = vermada::FormatInstalment(*command.instalmentCents);
             const QString context = where + ": [" + texts[0].left(60) + "] [" + texts[1].left(60) + "] [" +
                                     texts[2].left(60) + "] m=" + QString::number(perYear);
 

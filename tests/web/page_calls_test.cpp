@@ -4,8 +4,8 @@
 #include "web/json_text.h"
 #include "web/page_calls.h"
 
-#include "calc/loan_run.h"
-#include "calc/schedule_text.h"
+#include "runs/loan_run.h"
+#include "runs/schedule_text.h"
 
 #include <gtest/gtest.h>
 
@@ -106,10 +106,10 @@ TEST(PageSchedule, ALongTablesCsvIsTheCommandLinesByteForByte)
         int perYear;
     } cases[] = {{"100000", "6", "30", ".", 12}, {"250000", "3,25", "25", ",", 26}, {"1000000", "5", "270", ".", 365}};
     for (const auto& c : cases) {
-        const auto outcome = cli::RunSchedule(c.principal, c.rate, c.term, c.perYear, c.separator);
-        ASSERT_TRUE(std::holds_alternative<cli::Schedule>(outcome.table)) << c.principal;
-        const auto& schedule = std::get<cli::Schedule>(outcome.table);
-        const std::string csv = cli::ScheduleText(schedule, cli::CsvFormatFor(c.separator));
+        const auto outcome = runs::RunSchedule(c.principal, c.rate, c.term, c.perYear, c.separator);
+        ASSERT_TRUE(std::holds_alternative<Schedule>(outcome.table)) << c.principal;
+        const auto& schedule = std::get<Schedule>(outcome.table);
+        const std::string csv = ScheduleText(schedule, runs::CsvFormatFor(c.separator));
         const std::string json = ScheduleJson(c.principal, c.rate, c.term, c.perYear, c.separator, "", "");
         EXPECT_EQ(json.substr(json.rfind(R"(,"csv":)") + 7), JsonString(csv) + '}') << c.principal;
         // every row, the last one clearing the balance, and no more

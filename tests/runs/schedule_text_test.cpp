@@ -1,6 +1,7 @@
-#include "calc/loan_run.h"
-#include "calc/schedule_text.h"
+#include "runs/loan_run.h"
+#include "runs/schedule_text.h"
 
+#include "calc/payment_dates.h"
 #include "calc/text_to_number.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vermada::cli {
+namespace vermada::runs {
 namespace {
 
 struct Chunks {
@@ -195,5 +196,21 @@ TEST(ScheduleCsv, LongTablesAreWrittenInPiecesThatJoinUp)
     EXPECT_EQ(ParseText(text.text).back(), (std::vector<std::string>{"total", "14500364.50", "13500364.50", "1000000.00"}));
 }
 
+TEST(TableWithExtra, InCsvTheSavingsLineHasTheSameCells)
+{
+    const auto loan = ScheduleLoanOf(1000, RatePerInstalment(*TextToDecimal("12", "."), 12), 3, 34002);
+    ASSERT_TRUE(std::holds_alternative<ScheduleLoan>(loan));
+    const auto table =
+        TableWithExtra(std::get<ScheduleLoan>(loan), 20000,
+                       PaymentDates{*ParseIsoDate("2024-01-31"), 12});
+    ASSERT_TRUE(std::holds_alternative<Schedule>(table)) << std::get<Refusal>(table).reason;
+    const std::string csv = ScheduleText(std::get<Schedule>(table), ScheduleFormat::CsvDecimalComma);
+    EXPECT_EQ(csv, "number;date;payment;interest;principal;balance\r\n"
+                        "1;2024-01-31;540,02;10,00;530,02;469,98\r\n"
+                        "2;2024-02-29;474,68;4,70;469,98;0,00\r\n"
+                        "total;;1014,70;14,70;1000,00;\r\n"
+                        "1;;5,37;5,37;;\r\n");
+}
+
 } // namespace
-} // namespace vermada::cli
+} // namespace vermada::runs

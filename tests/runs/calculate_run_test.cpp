@@ -1,6 +1,7 @@
-#include "calc/calculate_command.h"
+#include "runs/calculate_run.h"
 
 #include "calc/errors.h"
+#include "calc/instalment.h"
 #include "recording_entry.h"
 #include "x87_precision.h"
 
@@ -25,7 +26,9 @@ Run Calculate(const std::string& principal, const std::string& rate, const std::
     RecordingMessages messages(run.log);
     RecordingField p("edPrincipal", principal, run.log), r("edRate", rate, run.log),
         t("edTerm", term, run.log);
-    run.result = CalculateCommand({p, r, t}, m, messages, separator);
+    const auto cents = runs::CalculateCommand({p, r, t}, m, messages, separator).instalmentCents;
+    if (cents)
+        run.result = FormatInstalment(*cents);
     return run;
 }
 
@@ -152,25 +155,50 @@ TEST(CalculateCommand, KeepsTheSeparatorItBeganWithWhileAMessageIsShown)
     Log log;
     SeparatorChangingMessages messages(separator, log);
     RecordingField p("edPrincipal", "-1000", log), r("edRate", "12", log), t("edTerm", "1,5", log);
-    const auto result = CalculateCommand({p, r, t}, 1, messages, separator);
+    const auto result = runs::CalculateCommand({p, r, t}, 1, messages, separator);
     EXPECT_EQ(log, (Log{"Enter please positive value for Principal", "focus edPrincipal"}));
-    EXPECT_EQ(result, Calculate("-1000", "12", "1.5", 1).result);
+    ASSERT_TRUE(result.instalmentCents);
+    EXPECT_EQ(FormatInstalment(*result.instalmentCents), Calculate("-1000", "12", "1.5", 1).result);
 }
 
 TEST(CalculateCommand, PlatformErrorLeavesTheRunBeforeLaterFieldsAreRead)
 {
-    for (const char* principal : {"1e400", "1e19"}) {
+    const struct {
+        const char *principal, *rate;
+        const char* report;
+        Log log;
+        std::vector<runs::Entry> focusMoves;
+    } cases[] = {
+        {"1e400", "", "Floating point overflow.", {}, {}},
+        {"1e19", "", "Invalid floating point operation.", {}, {}},
+        {"", "1e400", "Floating point overflow.",
+         {"Enter please nonzero value for Principal", "focus edPrincipal"}, {runs::Entry::Principal}},
+    };
+    for (const auto& c : cases) {
         Log log;
         RecordingMessages messages(log);
-        RecordingField p("edPrincipal", principal, log), r("edRate", "", log), t("edTerm", "", log);
-        EXPECT_THROW(CalculateCommand({p, r, t}, 1, messages, "."), FloatingPointError);
-        EXPECT_TRUE(log.empty()) << principal;
+        RecordingField p("edPrincipal", c.principal, log), r("edRate", c.rate, log), t("edTerm", "", log);
+        const auto run = runs::CalculateCommand({p, r, t}, 1, messages, ".");
+        EXPECT_EQ(run.entries.errorReport, c.report) << c.principal << ' ' << c.rate;
+        EXPECT_EQ(run.entries.focusMoves, c.focusMoves) << c.principal << ' ' << c.rate;
+        EXPECT_FALSE(run.instalmentCents);
+        EXPECT_EQ(log, c.log) << c.principal << ' ' << c.rate;
     }
+}
+
+// The focus moves the reading records are those the fields were given.
+TEST(CalculateCommand, RecordsEachFocusMoveAsItsEntry)
+{
     Log log;
     RecordingMessages messages(log);
-    RecordingField p("edPrincipal", "", log), r("edRate", "1e400", log), t("edTerm", "", log);
-    EXPECT_THROW(CalculateCommand({p, r, t}, 1, messages, "."), FloatOverflowError);
-    EXPECT_EQ(log, (Log{"Enter please nonzero value for Principal", "focus edPrincipal"}));
+    RecordingField p("edPrincipal", "", log), r("edRate", "x", log), t("edTerm", "-1", log);
+    const auto run = runs::CalculateCommand({p, r, t}, 12, messages, ".");
+    EXPECT_EQ(run.entries.focusMoves,
+              (std::vector<runs::Entry>{runs::Entry::Principal, runs::Entry::Rate, runs::Entry::Term}));
+    EXPECT_EQ(log, (Log{"Enter please nonzero value for Principal", "focus edPrincipal",
+                        "Rate is invalid (enter digital value please).", "focus edRate",
+                        "Enter please positive value for Term of Loan", "focus edTerm"}));
+    EXPECT_EQ(run.entries.termYears, -1);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #pragma once
-// The repayment table written out, over the same cells in every format.
+// The repayment table written out, over the same lines in every format.
 
-#include "schedule.h"
+#include "schedule_lines.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-namespace vermada::cli {
+namespace vermada::runs {
 
 enum class ScheduleFormat {
     Text,            // right-aligned columns separated by spaces, LF line ends
@@ -33,4 +33,4 @@ std::string ScheduleText(const Schedule& schedule, ScheduleFormat format);
 // quote doubled, when it holds the delimiter, a quote, CR or LF.
 void AppendCsvField(std::string& out, std::string_view field, char delimiter);
 
-} // namespace vermada::cli
+} // namespace vermada::runs

@@ -2,19 +2,19 @@
 // The Calculate command and the repayment table over plain texts, for
 // the command line and the page alike.
 
-#include "schedule.h"
-#include "text_entries.h"
+#include "entries.h"
+
+#include "calc/schedule.h"
 
 #include <chrono>
 #include <cstdint>
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-namespace vermada::cli {
+namespace vermada::runs {
 
 struct LoanOutcome {
     std::optional<std::string> result;
@@ -41,27 +41,22 @@ struct ScheduleOutcome {
     std::variant<Schedule, Refusal> table;
 };
 
+// What else a table is asked for: each payment that much more, with the
+// line of what it saves; a date for each row from the first payment's.
+struct TableOptions {
+    std::optional<std::int64_t> extraCents;
+    std::optional<std::chrono::year_month_day> firstPayment;
+};
+
 // The same reading and checks as RunLoan, then the repayment table with the
 // interest from the rate's text as typed; a loan with any message gets none.
 ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,
-                            int periodsPerYear, std::string_view decimalSeparator);
+                            int periodsPerYear, std::string_view decimalSeparator, const TableOptions& options = {});
 
-// RunSchedule's table with each payment `extra` cents more and the line of
-// what that saves when extra is given, and a date column from `first`.
-ScheduleOutcome RunScheduleWith(std::string_view principal, std::string_view rate, std::string_view term,
-                                int periodsPerYear, std::string_view decimalSeparator,
-                                std::optional<std::int64_t> extra,
-                                std::optional<std::chrono::year_month_day> first);
-
-// The table at a payment of `payment` cents: the principal and the rate
-// read as RunSchedule reads them, no term.
+// The table at a payment: the principal and the rate read as RunSchedule
+// reads them, no term.
 ScheduleOutcome RunPaymentSchedule(std::string_view principal, std::string_view rate, int periodsPerYear,
-                                   std::string_view decimalSeparator, std::int64_t payment,
-                                   std::optional<std::chrono::year_month_day> first);
+                                   std::string_view decimalSeparator, std::int64_t paymentCents,
+                                   std::optional<std::chrono::year_month_day> firstPayment);
 
-// Instalments per year for a period caption ("monthly", in any letter
-// case) or its number ("12", no leading zeros), spaces around either
-// ignored; no result for anything else.
-std::optional<int> ParsePeriod(std::string_view text);
-
-} // namespace vermada::cli
+} // namespace vermada::runs

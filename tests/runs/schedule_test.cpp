@@ -1,6 +1,6 @@
-#include "calc/loan_run.h"
+#include "runs/loan_run.h"
 #include "calc/schedule.h"
-#include "calc/schedule_text.h"
+#include "runs/schedule_text.h"
 
 #include "calc/decimal_model.h"
 #include "calc/random_rates.h"
@@ -16,20 +16,20 @@
 #include <string>
 #include <vector>
 
-namespace vermada::cli {
-namespace {
-
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-
-} // namespace
+namespace vermada {
 
 void PrintTo(const ScheduleRow& row, std::ostream* os)
 {
-    *os << '{' << row.number << ", " << row.payment << ", " << row.interest << ", " << row.principal
-        << ", " << row.balance << '}';
+    *os << '{' << row.number << ", " << row.paymentCents << ", " << row.interestCents << ", " << row.principalCents
+        << ", " << row.balanceCents << '}';
 }
 
+} // namespace vermada
+
+namespace vermada::runs {
 namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 std::vector<ScheduleRow> Rows(const ScheduleLoan& loan, std::optional<Refusal>* refusal = nullptr)
 {
@@ -183,7 +183,7 @@ TEST(Schedule, EdgesOfTheLoanAndOverflowInARow)
 
     // the largest principal and number of instalments still have a table,
     // and a rate of -0 is 0
-    EXPECT_EQ(Rows(LoanOf(kMax / 100, Rate("0", 1), 1, 1)).back().payment, kMax / 100 * 100);
+    EXPECT_EQ(Rows(LoanOf(kMax / 100, Rate("0", 1), 1, 1)).back().paymentCents, kMax / 100 * 100);
     EXPECT_EQ(Rows(LoanOf(1000, Rate("-0", 1), 100000, 1)).size(), 100000u);
 
     std::optional<Refusal> refusal;
@@ -199,7 +199,7 @@ TEST(Schedule, EdgesOfTheLoanAndOverflowInARow)
     // the balance doubles each row until it no longer fits
     const auto rows = Rows({kMax / 4, Rate("100", 1), 100, 1}, &refusal);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].balance, kMax - 6);
+    EXPECT_EQ(rows[1].balanceCents, kMax - 6);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->reason, "the balance plus interest in row 3 lies beyond the 64-bit range of cents");
 }
@@ -290,4 +290,4 @@ TEST(Schedule, RandomLoansAgreeWithAnExactDecimalModelRowForRow)
 }
 
 } // namespace
-} // namespace vermada::cli
+} // namespace vermada::runs

@@ -1,0 +1,23 @@
+#include "text_entries.h"
+
+namespace vermada::runs {
+
+TextsRead ReadTextEntries(const EntryTexts& texts, std::string_view decimalSeparator)
+{
+    TextsRead read;
+    std::optional<TextField> principal, rate, term;
+    EntryFields fields;
+    if (texts.principal)
+        fields.principal = &principal.emplace(*texts.principal);
+    if (texts.rate)
+        fields.rate = &rate.emplace(*texts.rate);
+    if (texts.term)
+        fields.term = &term.emplace(*texts.term);
+    CollectedMessages messages(read.messages);
+    read.values = ReadEntries(fields, messages, decimalSeparator);
+    if (read.values.errorReport)
+        read.messages.push_back(*read.values.errorReport);
+    return read;
+}
+
+} // namespace vermada::runs
