@@ -24,6 +24,8 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
 };
 
+// TFloatVal, TIntVal and their Value, IntValue and ReadField keep the
+// names the program's design gives its value records.
 class TFloatVal {
 public:
     TFloatVal(MessageSink& messages, std::string_view decimalSeparator)

@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "tfrm_vermada.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -83,7 +85,7 @@ private:
 
 QAccessibleInterface* Interfaces(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("TfrmVermada") && object->isWidgetType())
+    if (className == QLatin1String(TfrmVermada::staticMetaObject.className()) && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(object); edit != nullptr && edit->isReadOnly())

@@ -12,7 +12,9 @@ class QLineEdit;
 class QRadioButton;
 
 // The calculator window.  Its controls come from the form
-// (window/form.h); the class holds only behaviour.
+// (window/form.h); the class holds only behaviour.  TfrmVermada and
+// btnCalculateClick are the design's names for the window class and its
+// one command.
 class TfrmVermada : public QWidget {
     Q_OBJECT
 

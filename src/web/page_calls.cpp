@@ -9,6 +9,7 @@
 #include "runs/solve_run.h"
 #include "runs/text_entries.h"
 #include "os/decimal_separator.h"
+#include "window/application_title.h"
 #include "window/calculate_outcome.h"
 #include "window/contrast.h"
 #include "window/form.h"
@@ -24,9 +25,6 @@ namespace vermada::web {
 namespace {
 
 using runs::Entry;
-
-// What the page's dialogs are captioned with, as the desktop programs'.
-constexpr std::string_view kApplicationTitle = "Vermada";
 
 // The field a message about an entry moves the focus to.
 std::string_view FieldOf(Entry entry)
@@ -227,7 +225,7 @@ std::string FormJson()
                          .AddNumber("pixelHeight", -form::kFontHeight)
                          .AddNumber("lineHeight", form::kLineHeight)
                          .Text())
-        .AddString("applicationTitle", kApplicationTitle)
+        .AddString("applicationTitle", window::kProgramName)
         .Add("controls", controls + ']')
         .Text();
 }

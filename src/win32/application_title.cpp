@@ -24,7 +24,7 @@ std::wstring RunningApplicationTitle()
     for (;;) {
         const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
-            return L"Vermada";
+            return WideFromUtf8(window::kProgramName);
         if (length < path.size()) {
             path.resize(length);
             return ApplicationTitle(path);

@@ -1,6 +1,7 @@
 #pragma once
 // The calculator window.  Its controls come from the form
-// (window/form.h); the class holds only behaviour.
+// (window/form.h); the class holds only behaviour.  TfrmVermada is the
+// design's name for the window class, and the window class's name too.
 
 #include <windows.h>
 

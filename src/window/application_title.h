@@ -8,6 +8,10 @@
 
 namespace vermada::window {
 
+// The program's name: the title where there is no executable's path to take
+// it from (the page, or a path the system would not give).
+inline constexpr std::string_view kProgramName = "Vermada";
+
 // What ends a folder's name in a path.
 inline constexpr std::string_view kPosixSeparators = "/";
 inline constexpr std::string_view kWindowsSeparators = "\\/:"; // a drive's colon too

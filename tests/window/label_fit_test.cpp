@@ -32,6 +32,7 @@ TEST(LabelFit, AnAutoSizedLabelTakesItsTextsSizeAndAWrappingOneKeepsItsBox)
         {"never fits: the smallest size", {48, 22, 40, 13}, false, 49, 11, {1100, 13}, {{48, 22, 100, 1}, 1}},
         {"scaled: the window's full size", {72, 33, 60, 20}, false, 156, 17, {40, 13}, {{72, 33, 61, 20}, 17}},
         {"wraps and fits its box", {16, 53, 81, 33}, true, 104, 11, {78, 26}, {{16, 53, 81, 33}, 11}},
+        {"wraps and fills its box exactly", {16, 53, 81, 33}, true, 104, 11, {81, 33}, {{16, 53, 81, 33}, 11}},
         {"wraps to a line too many: smaller", {16, 53, 81, 33}, true, 104, 11, {78, 39}, {{16, 53, 81, 33}, 9}},
         {"a word wider than its box: smaller", {16, 53, 81, 33}, true, 104, 11, {90, 26}, {{16, 53, 81, 33}, 10}},
         {"wraps: the edge plays no part", {16, 53, 81, 33}, true, 20, 11, {78, 26}, {{16, 53, 81, 33}, 11}},
