@@ -72,15 +72,15 @@ RatePerInstalment::RatePerInstalment(const DecimalNumber& percentPerYear, int pe
         negative_ = false;
 }
 
-std::optional<std::int64_t> RatePerInstalment::InterestCents(std::int64_t balance) const
+std::optional<std::int64_t> RatePerInstalment::InterestCents(std::int64_t balanceCents) const
 {
     if (perYear_ == 0)
         return std::nullopt;
-    if (limbs_.empty() || balance == 0)
+    if (limbs_.empty() || balanceCents == 0)
         return 0;
-    const bool negative = negative_ != (balance < 0);
+    const bool negative = negative_ != (balanceCents < 0);
     const std::uint64_t magnitude =
-        balance < 0 ? 0 - static_cast<std::uint64_t>(balance) : static_cast<std::uint64_t>(balance);
+        balanceCents < 0 ? 0 - static_cast<std::uint64_t>(balanceCents) : static_cast<std::uint64_t>(balanceCents);
     const Limbs product = Times(limbs_, magnitude);
 
     // The interest is N / perYear with N = product × 10^exponent_.  Its

@@ -19,9 +19,9 @@ public:
 
     bool IsNegative() const { return negative_; }
 
-    // balance × rate / 100 / perYear rounded to the nearest cent, halves
+    // balanceCents × rate / 100 / perYear rounded to the nearest cent, halves
     // away from zero; no result beyond the int64 range.
-    std::optional<std::int64_t> InterestCents(std::int64_t balance) const;
+    std::optional<std::int64_t> InterestCents(std::int64_t balanceCents) const;
 
 private:
     bool negative_;                    // and not zero

@@ -8,7 +8,6 @@
 #include "text_to_number.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -134,8 +133,8 @@ Refusal NoRateThatLow(const Loan& loan, std::int64_t amountCents, std::int64_t a
 
 std::string FormatRate(DecimalRate rate, std::string_view decimalSeparator)
 {
-    char digits[24];
-    std::string text(digits, std::to_chars(digits, digits + sizeof digits, rate.units).ptr);
+    // units are at most kMaxUnits, well inside the int64 range
+    std::string text = IntegerText(static_cast<std::int64_t>(rate.units));
     if (rate.places <= 0)
         return text;
     const auto places = static_cast<std::size_t>(rate.places);

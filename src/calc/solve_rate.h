@@ -36,9 +36,9 @@ double PercentOf(DecimalRate rate);
 // the instalments on either side.
 struct NearestRates {
     DecimalRate below;
-    std::int64_t belowInstalment;
+    std::int64_t belowInstalmentCents;
     DecimalRate above;
-    std::int64_t aboveInstalment;
+    std::int64_t aboveInstalmentCents;
 
     bool operator==(const NearestRates&) const = default;
 };

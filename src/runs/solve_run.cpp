@@ -30,9 +30,9 @@ Answered From(const RateAnswer& rate, std::int64_t amountCents, std::string_view
     if (const auto* nearest = std::get_if<NearestRates>(&rate))
         return {std::nullopt, "no rate gives an instalment of " + FormatInstalment(amountCents) + " exactly: " +
                                   FormatRate(nearest->below, separator) + " gives " +
-                                  FormatInstalment(nearest->belowInstalment) + " and " +
+                                  FormatInstalment(nearest->belowInstalmentCents) + " and " +
                                   FormatRate(nearest->above, separator) + " gives " +
-                                  FormatInstalment(nearest->aboveInstalment)};
+                                  FormatInstalment(nearest->aboveInstalmentCents)};
     return {std::get<DecimalRate>(rate), std::nullopt};
 }
 

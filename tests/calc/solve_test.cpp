@@ -204,10 +204,10 @@ TEST(Rate, WhereNoneGivesTheAmountTheNearestOnEitherSide)
     const auto answer = SolveRate(amount, principal, 30, 12);
     ASSERT_TRUE(std::holds_alternative<NearestRates>(answer));
     const auto& nearest = std::get<NearestRates>(answer);
-    EXPECT_LT(nearest.belowInstalment, amount);
-    EXPECT_GT(nearest.aboveInstalment, amount);
-    ExpectShortest(nearest.below, nearest.belowInstalment, principal, "30", 12);
-    ExpectShortest(nearest.above, nearest.aboveInstalment, principal, "30", 12);
+    EXPECT_LT(nearest.belowInstalmentCents, amount);
+    EXPECT_GT(nearest.aboveInstalmentCents, amount);
+    ExpectShortest(nearest.below, nearest.belowInstalmentCents, principal, "30", 12);
+    ExpectShortest(nearest.above, nearest.aboveInstalmentCents, principal, "30", 12);
 }
 
 TEST(FormatRate, WithTheSeparator)
