@@ -63,6 +63,29 @@ Answered Answer(Question question, std::int64_t amountCents, const EntriesRead& 
     return From(SolveTerm(amountCents, values.principalUnits, RatePerInstalment(*typed, periodsPerYear)));
 }
 
+std::optional<std::string_view>& TextOf(EntryTexts& texts, Entry entry)
+{
+    switch (entry) {
+    case Entry::Principal:
+        return texts.principal;
+    case Entry::Rate:
+        return texts.rate;
+    case Entry::Term:
+        break;
+    }
+    return texts.term;
+}
+
+// The two texts as the entries the question takes.
+EntryTexts TextsGiven(Question question, std::string_view first, std::string_view second)
+{
+    EntryTexts texts;
+    const auto [firstEntry, secondEntry] = EntriesGiven(question);
+    TextOf(texts, firstEntry) = first;
+    TextOf(texts, secondEntry) = second;
+    return texts;
+}
+
 } // namespace
 
 std::optional<Question> QuestionNamed(std::string_view name)
@@ -100,21 +123,7 @@ std::pair<Entry, Entry> EntriesGiven(Question question)
 SolveOutcome RunSolve(Question question, std::int64_t amountCents, std::string_view first, std::string_view second,
                       int periodsPerYear, std::string_view decimalSeparator)
 {
-    const auto [firstEntry, secondEntry] = EntriesGiven(question);
-    EntryTexts texts;
-    for (const auto& [entry, text] : {std::pair{firstEntry, first}, std::pair{secondEntry, second}}) {
-        switch (entry) {
-        case Entry::Principal:
-            texts.principal = text;
-            break;
-        case Entry::Rate:
-            texts.rate = text;
-            break;
-        case Entry::Term:
-            texts.term = text;
-            break;
-        }
-    }
+    const EntryTexts texts = TextsGiven(question, first, second);
     auto read = ReadTextEntries(texts, decimalSeparator);
     SolveOutcome outcome{std::move(read.messages), std::move(read.values.focusMoves), std::nullopt, std::nullopt};
     if (!outcome.messages.empty())
