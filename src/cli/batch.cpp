@@ -2,6 +2,7 @@
 
 #include "escape.h"
 #include "line_splitter.h"
+#include "calc/integer_text.h"
 #include "calc/periods.h"
 #include "runs/loan_run.h"
 
@@ -39,8 +40,8 @@ bool BatchLine(std::string_view line, std::string_view decimalSeparator, std::st
         start = tab + 1;
     }
     if (count != kFields) {
-        out += "\terror: expected 4 TAB-separated fields (principal, rate, term, period), got ";
-        out += std::to_string(count);
+        out += "\terror: expected " + IntegerText(kFields) + " TAB-separated fields (principal, rate, term, period), got ";
+        out += IntegerText(static_cast<std::int64_t>(count));
         out += '\n';
         return false;
     }

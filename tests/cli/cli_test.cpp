@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -152,11 +154,25 @@ TEST(Options, UnknownOnesAreUsageErrorsThatNameThem)
     }
 }
 
+// The help text as it stands checked in beside the tests.
+std::string GoldenHelp()
+{
+#ifdef _WIN32
+    const char* name = VERMADA_CLI_TEST_DATA "/help_text_windows.txt";
+#else
+    const char* name = VERMADA_CLI_TEST_DATA "/help_text_posix.txt";
+#endif
+    std::ifstream in(name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST(Options, HelpAndVersion)
 {
     const auto help = RunCalc({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: vermada-calc", 0), 0u);
+    EXPECT_EQ(help.out, GoldenHelp());
+    EXPECT_EQ(help.err, "");
     EXPECT_EQ(RunCalc({"-h"}).out, help.out);
     EXPECT_EQ(RunCalc({"1", "2", "-h", "--bogus"}).out, help.out); // the first that decides, decides
     const auto version = RunCalc({"--version"});
@@ -240,9 +256,15 @@ TEST(Periods, NamesIgnoreCaseAndSurroundingSpacesNumbersStayExact)
                    {" ", " "},           {"six  monthly", "six  monthly"},
                    {"sixmonthly", "sixmonthly"}, {"monthlyy", "monthlyy"},
                    {"\xc2\xa0monthly", "\\xc2\\xa0monthly"}, {"monthly\x0b", "monthly\\x0b"},
-                   {"a\\x07", "a\\x5cx07"}};
+                   {"a\\x07", "a\\x5cx07"},
+                   // a name's first word, or its start, is no name
+                   {"month", "month"},   {"four", "four"}, {"six", "six"}, {"m", "m"}};
     for (const auto& r : refused) {
-        EXPECT_EQ(RunCalc({"1000", "12", "1", r.text}).status, 2) << r.text;
+        const auto single = RunCalc({"100000", "6", "30", r.text});
+        EXPECT_EQ(single.status, 2) << r.text;
+        EXPECT_EQ(single.out, "") << r.text;
+        EXPECT_EQ(single.err, "vermada-calc: unknown period '" + r.shown +
+                                  "'\nTry 'vermada-calc --help' for more information.\n");
         batch += "1000\t12\t1\t" + r.text + "\n";
         expected += "\terror: unknown period \"" + r.shown + "\"\n";
     }

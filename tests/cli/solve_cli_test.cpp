@@ -41,6 +41,9 @@ TEST(Solve, AnswersOnStdout)
         {{"--decimal-separator=,", "--solve", "rate", "--instalment", "600", "100000", "30", "monthly"}, 0,
          "6,0069\n", ""},
         {{"--solve", "rate", "--instalment", "277.78", "100000", "30", "monthly"}, 0, "0.00001\n", ""},
+        {{"--solve", "rate", "--instalment", "299.19", "100000", "30", "monthly"}, 0, "0.5\n", ""},
+        {{"--decimal-separator=,", "--solve", "rate", "--instalment", "299,19", "100000", "30", "monthly"}, 0,
+         "0,5\n", ""},
         {{"--solve", "term", "--instalment", "599.56", "100000", "6", "monthly"}, 0, "360\t590.13\n", ""},
         {{"--solve", "term", "--instalment", "700", "100000", "6", "monthly"}, 0, "252\t125.15\n", ""},
         {{"--decimal-separator=,", "--solve", "term", "--instalment", "1000,5", "1000", "0,5", "yearly"}, 0,
@@ -56,6 +59,11 @@ TEST(Solve, ImpossibleQuestionsSayWhyOnStderr)
     const Case cases[] = {
         {{"--solve", "rate", "--instalment", "200", "100000", "30", "monthly"}, 1, "",
          "vermada-calc: 360 instalments of 200.00 pay back only 72000.00 of 100000\n"},
+        {{"--solve", "rate", "--instalment", "500", "1000", "1", "yearly"}, 1, "",
+         "vermada-calc: 1 instalments of 500.00 pay back only 500.00 of 1000\n"},
+        // the entry reads -0 without a message; the rows take the rate as typed
+        {{"--solve", "term", "--instalment", "700", "100000", "-1e-400", "monthly"}, 1, "",
+         "vermada-calc: the rate is negative\n"},
         {{"--solve", "term", "--instalment", "500", "100000", "6", "monthly"}, 1, "",
          "vermada-calc: a payment of 500.00 never clears the loan: the interest alone is 500.00 per instalment\n"},
         {{"--solve", "term", "--instalment", "0.01", "1001", "0", "monthly"}, 1, "",
@@ -85,6 +93,11 @@ TEST(Solve, UsageErrorsNameWhatIsWrong)
     const Case cases[] = {
         {{"--solve", "payment", "--instalment", "1", "6", "30", "monthly"}, 2, "",
          "vermada-calc: unknown question 'payment': --solve takes principal, rate or term\n" + more},
+        // a name's start is no name
+        {{"--solve", "r", "--instalment", "1", "100000", "30", "monthly"}, 2, "",
+         "vermada-calc: unknown question 'r': --solve takes principal, rate or term\n" + more},
+        {{"--solve=", "--instalment", "1", "100000", "30", "monthly"}, 2, "",
+         "vermada-calc: unknown question '': --solve takes principal, rate or term\n" + more},
         {{"--solve", "rate", "100000", "30", "monthly"}, 2, "", "vermada-calc: --solve needs --instalment AMOUNT\n" + more},
         {{"--instalment", "1", "100000", "30", "monthly"}, 2, "",
          "vermada-calc: --instalment is the amount of a question: it needs --solve\n" + more},

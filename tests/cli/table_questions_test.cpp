@@ -93,6 +93,8 @@ TEST(TableQuestions, ImpossibleOnesAndBadAmountsSayWhyAndPrintNothing)
          "no repayment table: a payment of 10.00 never clears the loan: the interest alone is 10.00 per "
          "instalment\n"},
         {{"--schedule", "--payment", "0.01", "1001", "0", "12"}, 1, "no repayment table: more than 100000 payments\n"},
+        {{"--schedule", "--payment", "100000000000000", "200000000000000000", "6", "monthly"}, 1,
+         "no repayment table: the principal lies beyond the 64-bit range of cents\n"},
         {{"--schedule", "--payment", "100", "abc", "6", "monthly"}, 1,
          "Principal is invalid (enter digital value please).\nno repayment table: an entry has a message\n"},
         {{"--schedule", "--first-payment", "9999-06-30", "1000", "12", "1", "monthly"}, 1,
