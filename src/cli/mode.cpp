@@ -32,8 +32,9 @@ Read<int> PeriodAfter(const std::vector<std::string>& entries, std::span<const r
                       std::string_view expects)
 {
     if (entries.size() != named.size() + 1)
-        return UsageError{std::string(expects) + " " + EntriesAndPeriod(named) + ", got " + IntegerText(static_cast<std::int64_t>(entries.size())) +
-                          " argument" + (entries.size() == 1 ? "" : "s")};
+        return UsageError{std::string(expects) + " " + EntriesAndPeriod(named) + ", got " +
+                          IntegerText(static_cast<std::int64_t>(entries.size())) + " argument" +
+                          (entries.size() == 1 ? "" : "s")};
     if (const auto periodsPerYear = ParsePeriod(entries.back()))
         return *periodsPerYear;
     return UsageError{"unknown period '" + Escaped(entries.back()) + "'"};
@@ -169,13 +170,14 @@ std::variant<Mode, UsageError> ModeOf(const Invocation& invocation, const std::s
         return UsageError{"--csv is a format of the table: it needs --schedule"};
     if (invocation.solve || invocation.instalment)
         return SolveOf(invocation, decimalSeparator);
+    // Before the batch's: a batch has no tables to ask them of.
+    if (AsksOfTheTable(invocation) && !invocation.schedule)
+        return UsageError{std::string(kTableQuestions)};
     if (invocation.batch) {
         if (!invocation.entries.empty())
             return UsageError{"--batch reads its loans from standard input and takes no entries"};
         return Batch{};
     }
-    if (AsksOfTheTable(invocation) && !invocation.schedule)
-        return UsageError{std::string(kTableQuestions)};
     if (invocation.payment && invocation.extra)
         return UsageError{"--payment and --extra cannot be combined"};
     if (invocation.payment)

@@ -51,8 +51,13 @@ TEST(UsageErrors, TheFirstRuleBrokenIsTheOneNamed)
         {{"--solve", "rate", "--instalment", "1", "1", "2", "3", "hourly"},
          "expected PRINCIPAL TERM PERIOD, got 4 arguments"},
         {{"--solve", "principal", "--instalment", "1", "6"}, "expected RATE TERM PERIOD, got 1 argument"},
-        // then the batch, the table's questions, the entries and the period
-        {{"--batch", "--payment", "x", "1"}, "--batch reads its loans from standard input and takes no entries"},
+        // then the table's questions (a batch has no table to ask them of),
+        // the batch, the entries and the period
+        {{"--batch", "--payment", "x", "1"}, both},
+        {{"--batch", "--payment", "5"}, both},
+        {{"--batch", "--extra", "x"}, both},
+        {{"--batch", "--first-payment", "zz"}, both},
+        {{"--batch", "1"}, "--batch reads its loans from standard input and takes no entries"},
         {{"--payment", "1", "--extra", "1", "1", "2", "3"}, both},
         {{"--first-payment", "x", "1"}, both},
         {{"--schedule", "--payment", "1", "--extra", "1", "1"}, "--payment and --extra cannot be combined"},
