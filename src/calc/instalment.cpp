@@ -72,7 +72,7 @@ std::string FormatInstalment(std::int64_t cents)
     char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
     std::string text = negative ? "-" : "";
     text.append(digits, end);
-    text += '.';
+    text += kResultPoint;
     text += static_cast<char>('0' + rem / 10);
     text += static_cast<char>('0' + rem % 10);
     return text;

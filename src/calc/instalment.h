@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vermada {
 
@@ -26,7 +27,10 @@ std::optional<InstalmentBasis> BasisOfInstalment(double rateFraction, double ter
 std::optional<std::int64_t> CalculateInstalment(std::int64_t principalUnits, double rateFraction, double termYears,
                                                 int periodsPerYear);
 
-// Whole units, ".", two digits; a negative amount gets a leading "-".  The
+// The decimal point of every amount written, whatever the entries'.
+inline constexpr std::string_view kResultPoint = ".";
+
+// Whole units, kResultPoint, two digits; a negative amount gets a leading "-".  The
 // same text whatever mode the caller left the x87 unit in.
 std::string FormatInstalment(std::int64_t cents);
 

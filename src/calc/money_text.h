@@ -1,6 +1,7 @@
 #pragma once
-// An amount of money as typed on the command line: whole units, optionally
-// the entries' decimal separator and one or two digits of cents.
+// An amount of money as typed where one is asked: whole units, optionally
+// the entries' decimal separator or "." (as every result is written) and
+// one or two digits of cents.
 
 #include "refusal.h"
 
@@ -19,9 +20,12 @@ std::optional<std::int64_t> ParseMoney(std::string_view text, char decimalSepara
 // (one UTF-8 character).
 std::optional<std::int64_t> ParseMoney(std::string_view text, std::string_view decimalSeparator);
 
-// What ParseMoney takes, in words, with the separator as the caller quotes
-// it: "whole units, optionally ',' and one or two digits".
-std::string MoneySyntaxText(std::string_view quotedSeparator);
+// What to type when ParseMoney refuses an amount, with examples in "." and,
+// where that is another, the entries' separator.
+std::string AmountAdvice(std::string_view decimalSeparator);
+
+// What ParseMoney takes, in words, for a text that names no separator.
+std::string AmountSyntaxText();
 
 // The cents of a whole number of units; no result beyond the int64 range.
 std::optional<std::int64_t> CentsOfUnits(std::int64_t units);

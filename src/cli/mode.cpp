@@ -40,15 +40,13 @@ Read<int> PeriodAfter(const std::vector<std::string>& entries, std::span<const r
     return UsageError{"unknown period '" + Escaped(entries.back()) + "'"};
 }
 
-// `option` names where the amount was given, as the message says it;
-// `quotedSeparator` is the separator as the message shows it.
-Read<std::int64_t> AmountOf(const std::string& text, std::string_view option, const std::string& separator,
-                            const std::string& quotedSeparator)
+// `option` names where the amount was given, as the message says it.
+Read<std::int64_t> AmountOf(const std::string& text, std::string_view option, const std::string& separator)
 {
     if (const auto cents = ParseMoney(text, separator))
         return *cents;
     return UsageError{"invalid amount '" + Escaped(text) + "'" + std::string(option) + ": " +
-                      MoneySyntaxText(quotedSeparator)};
+                      AmountAdvice(Escaped(separator))};
 }
 
 // What --payment, --extra and --first-payment ask of the table, each read
@@ -63,7 +61,7 @@ std::optional<UsageError> ReadTableAmount(const std::optional<std::string>& text
 {
     if (!text)
         return std::nullopt;
-    auto amount = AmountOf(*text, " for " + std::string(option), separator, "'" + separator + "'");
+    auto amount = AmountOf(*text, " for " + std::string(option), separator);
     if (auto* error = std::get_if<UsageError>(&amount))
         return std::move(*error);
     cents = std::get<std::int64_t>(amount);
@@ -109,7 +107,7 @@ Read<Mode> SolveOf(const Invocation& invocation, const std::string& separator)
         return UsageError{"--solve cannot be combined with --batch or --schedule"};
     if (AsksOfTheTable(invocation))
         return UsageError{std::string(kTableQuestions) + ", not --solve"};
-    const auto amount = AmountOf(*invocation.instalment, "", separator, "'" + Escaped(separator) + "'");
+    const auto amount = AmountOf(*invocation.instalment, "", separator);
     if (const auto* error = std::get_if<UsageError>(&amount))
         return *error;
     const auto [first, second] = runs::EntriesGiven(*invocation.solve);

@@ -126,7 +126,7 @@ std::string UsageText()
            "             the table ends with the one that clears the balance, and a\n"
            "             last line says what that saves: instalments, payments and\n"
            "             interest of the table without it minus these\n" +
-           Wrapped("             AMOUNT: ", MoneySyntaxText("the entries' decimal separator"), kIndent, 78) +
+           Wrapped("             AMOUNT: ", AmountSyntaxText(), kIndent, 78) +
            "  --first-payment YYYY-MM-DD\n"
            "             with --schedule: a date column after the number, from this\n"
            "             date (" +
@@ -136,7 +136,7 @@ std::string UsageText()
            "             monthly on day d and d+15 (d-15 and d when d is above 15)\n" +
            Questions() +
            Wrapped("             AMOUNT: ",
-                   MoneySyntaxText("the entries' separator") +
+                   AmountSyntaxText() +
                        ". A question without an answer gets the reason on standard error and nothing on standard "
                        "output",
                    kIndent, 77) +

@@ -156,8 +156,7 @@ std::variant<std::int64_t, std::string> Amount(std::string_view text, std::strin
 {
     if (const auto cents = ParseMoney(text, decimalSeparator))
         return *cents;
-    return "the " + std::string(what) + " is not an amount: whole units, optionally \"" +
-           std::string(decimalSeparator) + "\" and one or two digits";
+    return "the " + std::string(what) + " is not an amount: " + AmountAdvice(decimalSeparator);
 }
 
 std::variant<std::optional<std::chrono::year_month_day>, std::string> FirstPayment(std::string_view text)

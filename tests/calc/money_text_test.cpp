@@ -41,10 +41,34 @@ TEST(ParseMoney, RefusesAnythingElse)
          {"", ".", ".5", "5.", "5.123", "-5", "+5", " 5", "5 ", "5e2", "1,000.00", "5..0", "5.0.0", "0x10",
           "5.-1", "\xEF\xBC\x95"})
         EXPECT_EQ(ParseMoney(text, '.'), std::nullopt) << text;
-    // the other separator is not this one
-    EXPECT_EQ(ParseMoney("5.50", ','), std::nullopt);
+    // "," is not "."'s separator
     EXPECT_EQ(ParseMoney("5,50", '.'), std::nullopt);
     EXPECT_EQ(ParseMoney("5,50", ','), 550);
+}
+
+// Every result is written with ".": pasted back where the entries take ",",
+// it still reads, since with one or two digits after it "." cannot group
+// thousands.
+TEST(ParseMoney, TakesTheResultsPointBesideTheEntriesSeparator)
+{
+    const MoneyCase cases[] = {
+        {"1945.42", ",", 194542}, {"1945,42", ",", 194542}, {"5.5", ",", 550},  {"5.50", ",", 550},
+        {"1945.42", "\xC2\xB7", 194542},
+        // three digits after it: a thousands separator, or a typing slip
+        {"1.500", ",", std::nullopt}, {"1.500,00", ",", std::nullopt}, {"1,500.00", ",", std::nullopt},
+        {"5.", ",", std::nullopt}, {".5", ",", std::nullopt}, {"5.5.5", ",", std::nullopt},
+        {"5,5.5", ",", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseMoney(c.text, c.separator), c.cents) << c.text << " with " << c.separator;
+}
+
+TEST(AmountAdvice, SaysWhatToTypeWithTheEntriesSeparatorToo)
+{
+    EXPECT_EQ(AmountAdvice("."), "type the amount as digits, with at most two decimals, for example 1500 or 1500.00 "
+                                 "(no thousands separators or currency signs)");
+    EXPECT_EQ(AmountAdvice(","), "type the amount as digits, with at most two decimals, for example 1500, 1500.00 or "
+                                 "1500,00 (no thousands separators or currency signs)");
 }
 
 } // namespace

@@ -119,9 +119,12 @@ TEST(Solve, UsageErrorsNameWhatIsWrong)
         EXPECT_EQ(r.out, "") << amount;
         EXPECT_EQ(r.err.rfind("vermada-calc: invalid amount '" + amount + "'", 0), 0u) << amount << r.err;
     }
-    EXPECT_EQ(RunCalc({"--decimal-separator=,", "--solve", "principal", "--instalment", "599.56", "6", "30", "12"})
-                  .status,
-              2);
+    // A result pasted back reads where the entries take "," too.
+    const auto pasted = RunCalc({"--decimal-separator=,", "--solve", "principal", "--instalment", "599.56", "6", "30", "12"});
+    EXPECT_EQ(pasted.status, 0);
+    EXPECT_EQ(pasted.out, RunCalc({"--decimal-separator=,", "--solve", "principal", "--instalment", "599,56", "6", "30",
+                                   "12"}).out);
+    EXPECT_EQ(pasted.out, "100001\n");
 }
 
 } // namespace

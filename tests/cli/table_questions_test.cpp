@@ -88,6 +88,8 @@ TEST(TableQuestions, ImpossibleOnesAndBadAmountsSayWhyAndPrintNothing)
         std::string err;
     };
     const std::string usage = "\nTry 'vermada-calc --help' for more information.\n";
+    const std::string advice = ": type the amount as digits, with at most two decimals, for example 1500 or 1500.00 "
+                               "(no thousands separators or currency signs)";
     const Case cases[] = {
         {{"--schedule", "--payment", "10", "1000", "12", "12"}, 1,
          "no repayment table: a payment of 10.00 never clears the loan: the interest alone is 10.00 per "
@@ -100,13 +102,14 @@ TEST(TableQuestions, ImpossibleOnesAndBadAmountsSayWhyAndPrintNothing)
         {{"--schedule", "--first-payment", "9999-06-30", "1000", "12", "1", "monthly"}, 1,
          "no repayment table: payment 12 would fall after 9999-12-31\n"},
         {{"--schedule", "--payment", "1.234", "1000", "12", "12"}, 2,
-         "vermada-calc: invalid amount '1.234' for --payment: whole units, optionally '.' and one or two digits" +
-             usage},
+         "vermada-calc: invalid amount '1.234' for --payment" + advice + usage},
         {{"--schedule", "--extra", "-5", "1000", "12", "1", "12"}, 2,
-         "vermada-calc: invalid amount '-5' for --extra: whole units, optionally '.' and one or two digits" + usage},
+         "vermada-calc: invalid amount '-5' for --extra" + advice + usage},
+        {{"--decimal-separator=,", "--schedule", "--payment", "1.234", "1000", "12", "12"}, 2,
+         "vermada-calc: invalid amount '1.234' for --payment: type the amount as digits, with at most two decimals, "
+         "for example 1500, 1500.00 or 1500,00 (no thousands separators or currency signs)" + usage},
         {{"--schedule", "--payment", "1,5", "1000", "12", "12"}, 2,
-         "vermada-calc: invalid amount '1,5' for --payment: whole units, optionally '.' and one or two digits" +
-             usage},
+         "vermada-calc: invalid amount '1,5' for --payment" + advice + usage},
         {{"--schedule", "--first-payment", "2023-02-29", "1000", "12", "1", "12"}, 2,
          "vermada-calc: invalid date '2023-02-29' for --first-payment: YYYY-MM-DD from 1900-01-01 to 9999-12-31" +
              usage},
@@ -128,6 +131,24 @@ TEST(TableQuestions, ImpossibleOnesAndBadAmountsSayWhyAndPrintNothing)
     const auto comma = RunCalc({"--decimal-separator=,", "--schedule", "--payment", "505,5", "1000", "12", "12"});
     EXPECT_EQ(comma.status, 0) << comma.err;
     EXPECT_EQ(LinesOf(comma.out)[1], "     1  505.50    10.00    495.50  504.50");
+}
+
+// Every result is written with "."; pasted back where the entries take
+// ",", it reads as the same amount.
+TEST(TableQuestions, AmountsAsResultsAreWrittenWithEitherSeparator)
+{
+    const std::vector<std::vector<std::string>> pairs[] = {
+        {{"--decimal-separator=,", "--schedule", "--payment", "1945.42", "350000", "4,5", "monthly"},
+         {"--decimal-separator=,", "--schedule", "--payment", "1945,42", "350000", "4,5", "monthly"}},
+        {{"--decimal-separator=,", "--schedule", "--extra", "200.5", "350000", "4,5", "25", "monthly"},
+         {"--decimal-separator=,", "--schedule", "--extra", "200,50", "350000", "4,5", "25", "monthly"}},
+    };
+    for (const auto& pair : pairs) {
+        const auto pasted = RunCalc(pair[0]), typed = RunCalc(pair[1]);
+        EXPECT_EQ(pasted.status, 0) << pasted.err;
+        EXPECT_EQ(pasted.out, typed.out);
+        EXPECT_GT(pasted.out.size(), 1000u);
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@ using vermada::testing_support::RunCalc;
 
 TEST(UsageErrors, TheFirstRuleBrokenIsTheOneNamed)
 {
+    const std::string advice = ": type the amount as digits, with at most two decimals, for example 1500 or 1500.00 "
+                               "(no thousands separators or currency signs)";
     const std::string both = "--payment, --extra and --first-payment are questions of the table: they need --schedule";
     const struct {
         std::vector<std::string> args;
@@ -47,7 +49,7 @@ TEST(UsageErrors, TheFirstRuleBrokenIsTheOneNamed)
          both + ", not --solve"},
         // then what the question reads
         {{"--solve", "rate", "--instalment", "x", "1"},
-         "invalid amount 'x': whole units, optionally '.' and one or two digits"},
+         "invalid amount 'x'" + advice},
         {{"--solve", "rate", "--instalment", "1", "1", "2", "3", "hourly"},
          "expected PRINCIPAL TERM PERIOD, got 4 arguments"},
         {{"--solve", "principal", "--instalment", "1", "6"}, "expected RATE TERM PERIOD, got 1 argument"},
@@ -69,9 +71,9 @@ TEST(UsageErrors, TheFirstRuleBrokenIsTheOneNamed)
         {{"--schedule", "--first-payment", "y", "1", "2", "3", "hourly"}, "unknown period 'hourly'"},
         // then the table's amounts and date, in that order whatever the order given
         {{"--schedule", "--first-payment", "y", "--payment", "x", "1", "2", "12"},
-         "invalid amount 'x' for --payment: whole units, optionally '.' and one or two digits"},
+         "invalid amount 'x' for --payment" + advice},
         {{"--schedule", "--first-payment", "y", "--extra", "x", "1", "2", "3", "12"},
-         "invalid amount 'x' for --extra: whole units, optionally '.' and one or two digits"},
+         "invalid amount 'x' for --extra" + advice},
     };
     for (const auto& c : cases) {
         const auto r = RunCalc(c.args);

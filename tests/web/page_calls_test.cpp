@@ -132,9 +132,11 @@ TEST(PageSchedule, NoTableSaysWhy)
          R"([{"text":"Enter please nonzero value for Principal","field":"edPrincipal"}])", "an entry has a message"},
         {"1000", "0", "1", "", "", ".", "[]", "the loan has no instalment"},
         {"1000", "12", "1", "1.234", "", ".", "[]",
-         "the extra payment is not an amount: whole units, optionally \\\".\\\" and one or two digits"},
-        {"1000", "12", "1", "1.5", "", ",", "[]",
-         "the extra payment is not an amount: whole units, optionally \\\",\\\" and one or two digits"},
+         "the extra payment is not an amount: type the amount as digits, with at most two decimals, for example "
+         "1500 or 1500.00 (no thousands separators or currency signs)"},
+        {"1000", "12", "1", "1.234", "", ",", "[]",
+         "the extra payment is not an amount: type the amount as digits, with at most two decimals, for example "
+         "1500, 1500.00 or 1500,00 (no thousands separators or currency signs)"},
         {"1000", "12", "1", "", "2024-02-30", ".", "[]",
          "the first payment's date is not a date from 1900-01-01 to 9999-12-31"},
     };
@@ -178,7 +180,8 @@ TEST(PageSolve, AnswersTheThreeQuestions)
          R"({"messages":[{"text":"Principal is invalid (enter digital value please).","field":"edPrincipal"}],)"
          R"("answer":null,"reason":null})"},
         {"principal", "12.345", "6", "30", 12, ".",
-         R"({"messages":[],"answer":null,"reason":"the instalment is not an amount: whole units, optionally \".\" and one or two digits"})"},
+         R"x({"messages":[],"answer":null,"reason":"the instalment is not an amount: type the amount as digits, )x"
+         R"x(with at most two decimals, for example 1500 or 1500.00 (no thousands separators or currency signs)"})x"},
         {"interest", "1", "6", "30", 12, ".",
          R"({"messages":[],"answer":null,"reason":"no such question: principal, rate or term"})"},
     };
