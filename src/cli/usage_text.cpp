@@ -124,8 +124,8 @@ std::string UsageText()
            "  --extra AMOUNT\n"
            "             with --schedule: each payment is the instalment plus AMOUNT,\n"
            "             the table ends with the one that clears the balance, and a\n"
-           "             last line says what that saves: instalments, payments and\n"
-           "             interest of the table without it minus these\n" +
+           "             last line, 'saved', says what that saves against the table\n"
+           "             without it: 'N payments' fewer, and the interest\n" +
            Wrapped("             AMOUNT: ", AmountSyntaxText(), kIndent, 78) +
            "  --first-payment YYYY-MM-DD\n"
            "             with --schedule: a date column after the number, from this\n"
@@ -162,7 +162,7 @@ std::string UsageText()
            "Example: vermada-calc --schedule --payment 1000 100000 6 monthly\n"
            "  139 rows, the last payment 975.73, total interest 38975.73.\n"
            "Example: vermada-calc --schedule --extra 100 100000 6 30 monthly\n"
-           "  252 rows, the last payment 346.04; saved: 108 instalments, 39896.57.\n"
+           "  252 rows, the last payment 346.04; saved: 108 payments, 39896.57 interest.\n"
            "Example: vermada-calc --schedule --first-payment 2024-01-31 1000 12 1 monthly\n"
            "  row 2 falls on 2024-02-29, row 4 on 2024-04-30.\n"
            "Example: vermada-calc --solve principal --instalment 599.56 6 30 monthly\n"

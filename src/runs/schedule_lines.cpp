@@ -38,6 +38,11 @@ std::string_view ColumnName(Column column)
     return "balance";
 }
 
+std::string SavedPaymentsText(std::int64_t payments)
+{
+    return IntegerText(payments) + (payments == 1 ? " payment" : " payments");
+}
+
 bool HasColumn(const Schedule& schedule, Column column) { return column != Column::Date || schedule.dates; }
 
 void ForEachScheduleLine(const Schedule& schedule, const std::function<void(const ScheduleLine&)>& line)
@@ -64,8 +69,10 @@ void ForEachScheduleLine(const Schedule& schedule, const std::function<void(cons
     line(total);
     if (const auto& saved = schedule.saved) {
         ScheduleLine savings{LineKind::Saved, {}};
-        savings[Column::Number] = IntegerText(saved->rows);
-        savings[Column::Payment] = Amount(saved->paymentCents);
+        // Labelled, so that no reader takes it for a payment.  The payments
+        // saved are the interest saved: the principal is repaid either way.
+        savings[Column::Number] = "saved";
+        savings[Column::Payment] = SavedPaymentsText(saved->rows);
         savings[Column::Interest] = Amount(saved->interestCents);
         line(savings);
     }

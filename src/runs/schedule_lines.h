@@ -26,8 +26,10 @@ enum class LineKind { Header, Row, Total, Saved };
 
 // One line's cells by column: the header's names, a row's figures, the
 // total line (its first cell "total", no balance or date), or the savings
-// line (the rows, payments and interest saved).  Amounts as the result is
-// written; a cell that the line has not is empty.
+// line (its first cell "saved", then how many payments fewer, as
+// SavedPaymentsText writes it, under the payments and the interest saved
+// under the interest).  Amounts as the result is written; a cell that the
+// line has not is empty.
 struct ScheduleLine {
     LineKind kind;
     std::array<std::string, kColumns.size()> cells;
@@ -35,6 +37,9 @@ struct ScheduleLine {
     const std::string& operator[](Column column) const { return cells[static_cast<std::size_t>(column)]; }
     std::string& operator[](Column column) { return cells[static_cast<std::size_t>(column)]; }
 };
+
+// "108 payments", "1 payment": what the savings line says under payment.
+std::string SavedPaymentsText(std::int64_t payments);
 
 // The header, each row, the total line and the savings line if any, in
 // that order: one walk over the rows.

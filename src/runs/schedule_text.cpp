@@ -32,11 +32,10 @@ Widths WidthsOf(const Schedule& schedule)
     const auto& saved = schedule.saved;
     Widths widths{};
     const auto at = [&widths](Column column) -> std::size_t& { return widths[static_cast<std::size_t>(column)]; };
-    at(Column::Number) = std::max({IntegerText(totals.rows).size(), std::string_view("total").size(),
-                                   saved ? IntegerText(saved->rows).size() : 0});
+    at(Column::Number) = std::max(IntegerText(totals.rows).size(), std::string_view("total").size());
     at(Column::Date) = schedule.dates ? IsoDate(kFirstPaymentDate).size() : 0;
-    at(Column::Payment) = WidestAmount({ranges.payment.least, ranges.payment.greatest, totals.paymentCents,
-                                        saved ? saved->paymentCents : 0});
+    at(Column::Payment) = std::max(WidestAmount({ranges.payment.least, ranges.payment.greatest, totals.paymentCents}),
+                                   saved ? SavedPaymentsText(saved->rows).size() : 0);
     at(Column::Interest) = WidestAmount({ranges.interest.least, ranges.interest.greatest, totals.interestCents,
                                          saved ? saved->interestCents : 0});
     at(Column::Principal) =

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,23 +43,31 @@ TEST(TableWithExtra, EndsWhereTheLargerPaymentClearsItAndSaysWhatThatSaves)
     EXPECT_EQ(extra.status, 0) << extra.err;
     auto lines = LinesOf(extra.out);
     ASSERT_EQ(lines.size(), 255u);
-    EXPECT_EQ(lines[252], "   252    346.04     1.72    344.32     0.00");
-    EXPECT_EQ(lines[253], " total 175935.60 75935.60 100000.00");
-    // 360 - 252 instalments; 115832.17 - 75935.60 of interest
-    EXPECT_EQ(lines[254], "   108  39896.57 39896.57");
+    EXPECT_EQ(lines[252], "   252       346.04     1.72    344.32     0.00");
+    EXPECT_EQ(lines[253], " total    175935.60 75935.60 100000.00");
+    // 360 - 252 payments; 115832.17 - 75935.60 of interest; labelled, so
+    // that no reader takes it for payment 108
+    EXPECT_EQ(lines[254], " saved 108 payments 39896.57");
     // paying the instalment and 100 is the table at that payment
     lines.pop_back();
     auto atPayment = LinesOf(RunCalc({"--schedule", "--payment", "699.56", "100000", "6", "monthly"}).out);
     ASSERT_EQ(atPayment.size(), lines.size());
+    // cell for cell: the savings line widens the payment column
+    const auto cells = [](const std::string& line) {
+        std::istringstream in(line);
+        return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+    };
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-        EXPECT_EQ(lines[i].substr(lines[i].find_first_not_of(' ')),
-                  atPayment[i].substr(atPayment[i].find_first_not_of(' ')));
+        EXPECT_EQ(cells(lines[i]), cells(atPayment[i])) << i;
 
     // no extra, nothing saved
     const auto none = LinesOf(RunCalc({"--schedule", "--extra", "0", "1000", "12", "1", "monthly"}).out);
     ASSERT_EQ(none.size(), 15u);
-    EXPECT_EQ(none[14], "     0    0.00     0.00");
-    EXPECT_EQ(none[12], "    12   88.84     0.88     87.96    0.00");
+    EXPECT_EQ(none[14], " saved 0 payments     0.00");
+    EXPECT_EQ(none[12], "    12      88.84     0.88     87.96    0.00");
+    const auto one = LinesOf(RunCalc({"--schedule", "--extra", "8", "1000", "12", "1", "monthly"}).out);
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(one.back(), " saved 1 payment     5.43");
 }
 
 TEST(TableDates, FollowThePeriodAndStopAtTheLastDate)

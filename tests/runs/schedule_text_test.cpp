@@ -209,7 +209,7 @@ TEST(TableWithExtra, InCsvTheSavingsLineHasTheSameCells)
                         "1;2024-01-31;540,02;10,00;530,02;469,98\r\n"
                         "2;2024-02-29;474,68;4,70;469,98;0,00\r\n"
                         "total;;1014,70;14,70;1000,00;\r\n"
-                        "1;;5,37;5,37;;\r\n");
+                        "saved;;1 payment;5,37;;\r\n");
 }
 
 } // namespace

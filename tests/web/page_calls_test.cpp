@@ -91,12 +91,12 @@ TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
               R"(["2","2024-07-31","388.60","40.28","348.32","323.08"],)"
               R"(["3","2025-01-31","342.46","19.38","323.08","0.00"]],)"
               R"("total":["total","","1119.66","119.66","1000.00",""],)"
-              R"("saved":["1","","34.69","34.69","",""],)"
+              R"("saved":["saved","","1 payment","34.69","",""],)"
               R"("csv":"number,date,payment,interest,principal,balance\u000d\u000a)"
               R"(1,2024-01-31,388.60,60.00,328.60,671.40\u000d\u000a)"
               R"(2,2024-07-31,388.60,40.28,348.32,323.08\u000d\u000a)"
               R"(3,2025-01-31,342.46,19.38,323.08,0.00\u000d\u000a)"
-              R"(total,,1119.66,119.66,1000.00,\u000d\u000a1,,34.69,34.69,,\u000d\u000a"})");
+              R"(total,,1119.66,119.66,1000.00,\u000d\u000asaved,,1 payment,34.69,,\u000d\u000a"})");
 }
 
 TEST(PageSchedule, ALongTablesCsvIsTheCommandLinesByteForByte)
