@@ -79,6 +79,7 @@ std::variant<Schedule, Refusal> TableOf(const ScheduleLoan& loan, const std::opt
     };
     const auto rowRefusal = WalkSchedule(schedule.loan, [&](const ScheduleRow& row) {
         totals.rows = row.number;
+        totals.lastPaymentCents = row.paymentCents;
         add(totals.paymentCents, row.paymentCents, "the total of the payments");
         add(totals.interestCents, row.interestCents, "the total of the interest");
         add(totals.principalCents, row.principalCents, "the total of the principal parts");

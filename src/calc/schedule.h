@@ -40,6 +40,7 @@ struct ScheduleTotals {
     std::int64_t paymentCents;
     std::int64_t interestCents;
     std::int64_t principalCents;
+    std::int64_t lastPaymentCents; // what the last row pays
 };
 
 // The least and the greatest amount of one column over the rows.
