@@ -165,7 +165,7 @@ std::variant<std::optional<std::chrono::year_month_day>, std::string> FirstPayme
         return std::optional<std::chrono::year_month_day>{};
     if (const auto date = ParseIsoDate(text))
         return date;
-    return std::string("the first payment's date is not a date from 1900-01-01 to 9999-12-31");
+    return "the first payment's date is not a date from " + PaymentDateRangeText();
 }
 
 std::string Unanswered(std::string_view reason)
