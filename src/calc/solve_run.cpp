@@ -20,34 +20,38 @@ std::string Number(std::int64_t n)
 // The answer's line, or why there is none.
 struct Said {
     std::optional<std::string> answer, reason;
+    std::optional<SolveAnswer> value;
 };
 
 Said Say(const PrincipalAnswer& answer, std::int64_t, std::string_view)
 {
     if (const auto* none = std::get_if<Unanswerable>(&answer))
-        return {std::nullopt, none->reason};
-    return {Number(std::get<std::int64_t>(answer)), std::nullopt};
+        return {std::nullopt, none->reason, std::nullopt};
+    const std::int64_t principal = std::get<std::int64_t>(answer);
+    return {Number(principal), std::nullopt, principal};
 }
 
 Said Say(const RateAnswer& answer, std::int64_t instalment, std::string_view separator)
 {
     if (const auto* none = std::get_if<Unanswerable>(&answer))
-        return {std::nullopt, none->reason};
+        return {std::nullopt, none->reason, std::nullopt};
     if (const auto* nearest = std::get_if<NearestRates>(&answer))
         return {std::nullopt, "no rate gives an instalment of " + FormatInstalment(instalment) + " exactly: " +
                                   FormatRate(nearest->below, separator) + " gives " +
                                   FormatInstalment(nearest->belowInstalment) + " and " +
                                   FormatRate(nearest->above, separator) + " gives " +
-                                  FormatInstalment(nearest->aboveInstalment)};
-    return {FormatRate(std::get<DecimalRate>(answer), separator), std::nullopt};
+                                  FormatInstalment(nearest->aboveInstalment),
+                std::nullopt};
+    const auto rate = std::get<DecimalRate>(answer);
+    return {FormatRate(rate, separator), std::nullopt, rate};
 }
 
 Said Say(const TermAnswer& answer, std::int64_t, std::string_view)
 {
     if (const auto* none = std::get_if<Unanswerable>(&answer))
-        return {std::nullopt, none->reason};
+        return {std::nullopt, none->reason, std::nullopt};
     const auto& term = std::get<PaymentTerm>(answer);
-    return {Number(term.payments) + '\t' + FormatInstalment(term.last), std::nullopt};
+    return {Number(term.payments) + '\t' + FormatInstalment(term.last), std::nullopt, term};
 }
 
 template <class Answer>
@@ -59,6 +63,7 @@ void Record(SolveOutcome& outcome, const std::optional<Answer>& answer, std::int
     const Said said = Say(*answer, instalment, separator);
     outcome.answer = said.answer;
     outcome.reason = said.reason;
+    outcome.value = said.value;
 }
 
 // The entries other than the one asked for, in the loan's order.

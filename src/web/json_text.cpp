@@ -1,5 +1,7 @@
 #include "json_text.h"
 
+#include <charconv>
+
 namespace vermada::web {
 
 void AppendJsonString(std::string& out, std::string_view text)
@@ -62,9 +64,15 @@ JsonObject& JsonObject::AddString(std::string_view name, std::string_view text)
     return Add(name, JsonString(text));
 }
 
+std::string JsonNumber(std::int64_t number)
+{
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 JsonObject& JsonObject::AddNumber(std::string_view name, std::int64_t number)
 {
-    return Add(name, std::to_string(number));
+    return Add(name, JsonNumber(number));
 }
 
 JsonObject& JsonObject::AddBool(std::string_view name, bool value) { return Add(name, value ? "true" : "false"); }

@@ -2,6 +2,7 @@
 
 #include "json_text.h"
 
+#include "calc/instalment.h"
 #include "calc/loan_run.h"
 #include "calc/money_text.h"
 #include "calc/payment_dates.h"
@@ -96,6 +97,52 @@ std::string ControlJson(const form::Control& c)
         .Text();
 }
 
+// The amounts of a row, after its number and date, as the command line
+// writes them.
+struct AmountColumn {
+    std::string_view name;
+    std::int64_t cli::ScheduleRow::*cents;
+};
+constexpr AmountColumn kAmountColumns[] = {
+    {"payment", &cli::ScheduleRow::payment},
+    {"interest", &cli::ScheduleRow::interest},
+    {"principal", &cli::ScheduleRow::principal},
+    {"balance", &cli::ScheduleRow::balance},
+};
+
+std::vector<std::string> ColumnNames(const cli::Schedule& schedule)
+{
+    std::vector<std::string> names{"number"};
+    if (schedule.dates)
+        names.emplace_back("date");
+    for (const auto& column : kAmountColumns)
+        names.emplace_back(column.name);
+    return names;
+}
+
+// Each row an array of its cells in the order of ColumnNames: a long
+// table stays compact.
+std::string RowsJson(const cli::Schedule& schedule)
+{
+    std::string rows = "[";
+    rows.reserve(static_cast<std::size_t>(schedule.totals.rows) * 64); // a row's cells take about that
+    cli::WalkSchedule(schedule.loan, [&](const cli::ScheduleRow& row) {
+        rows += rows.size() > 1 ? ",[" : "[";
+        AppendJsonString(rows, JsonNumber(row.number));
+        // every row's date was found in range when the table was made
+        if (schedule.dates) {
+            rows += ',';
+            AppendJsonString(rows, cli::IsoDate(*cli::PaymentDate(*schedule.dates, row.number)));
+        }
+        for (const auto& column : kAmountColumns) {
+            rows += ',';
+            AppendJsonString(rows, FormatInstalment(row.*column.cents));
+        }
+        rows += ']';
+    });
+    return rows + ']';
+}
+
 std::string TableJson(const std::vector<std::string>& messages, const std::vector<Entry>& focusMoves,
                       const std::variant<cli::Schedule, cli::Refusal>& table, std::string_view decimalSeparator)
 {
@@ -105,35 +152,30 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
         return json.AddString("refusal", refusal->reason)
             .Add("columns", "[]")
             .Add("rows", "[]")
-            .Add("total", "[]")
+            .Add("total", "null")
             .Add("saved", "null")
             .AddString("csv", "")
             .Text();
     }
     const auto& schedule = std::get<cli::Schedule>(table);
-    // header, the rows, the total line, then the savings line if any
-    std::string columns, rows = "[", total, saved = "null";
-    rows.reserve(static_cast<std::size_t>(schedule.totals.rows) * 64); // a row's cells take about that
-    std::int64_t line = 0;
-    cli::ForEachScheduleLine(schedule, [&](const cli::ScheduleCells& cells) {
-        const std::int64_t index = line++;
-        if (index == 0) {
-            columns = JsonStrings(cells);
-        } else if (index <= schedule.totals.rows) {
-            if (index > 1)
-                rows += ',';
-            AppendJsonStrings(rows, cells);
-        } else if (index == schedule.totals.rows + 1) {
-            total = JsonStrings(cells);
-        } else {
-            saved = JsonStrings(cells);
-        }
-    });
-    rows += ']';
+    const auto& totals = schedule.totals;
+    std::string saved = "null";
+    if (schedule.saved) {
+        saved = JsonObject()
+                    .AddNumber("payments", schedule.saved->rows)
+                    .AddString("payment", FormatInstalment(schedule.saved->payment))
+                    .AddString("interest", FormatInstalment(schedule.saved->interest))
+                    .Text();
+    }
     return json.Add("refusal", "null")
-        .Add("columns", columns)
-        .Add("rows", rows)
-        .Add("total", total)
+        .Add("columns", JsonStrings(ColumnNames(schedule)))
+        .Add("rows", RowsJson(schedule))
+        .Add("total", JsonObject()
+                          .AddNumber("payments", totals.rows)
+                          .AddString("payment", FormatInstalment(totals.payment))
+                          .AddString("interest", FormatInstalment(totals.interest))
+                          .AddString("principal", FormatInstalment(totals.principal))
+                          .Text())
         .Add("saved", saved)
         .AddString("csv", cli::ScheduleText(schedule, cli::CsvFormatFor(decimalSeparator)))
         .Text();
@@ -177,6 +219,19 @@ std::optional<cli::Question> QuestionNamed(std::string_view name)
 std::string Unanswered(std::string_view reason)
 {
     return JsonObject().Add("messages", "[]").Add("answer", "null").AddString("reason", reason).Text();
+}
+
+// The answer by what it is: a principal in whole units (at most 2^53, so
+// exact as a JavaScript number), a rate as it is typed, or the payments
+// and the last one.
+std::string AnswerJson(const cli::SolveAnswer& answer, std::string_view decimalSeparator)
+{
+    if (const auto* principal = std::get_if<std::int64_t>(&answer))
+        return JsonObject().AddNumber("principal", *principal).Text();
+    if (const auto* rate = std::get_if<DecimalRate>(&answer))
+        return JsonObject().AddString("rate", FormatRate(*rate, decimalSeparator)).Text();
+    const auto& term = std::get<PaymentTerm>(answer);
+    return JsonObject().AddNumber("payments", term.payments).AddString("last", FormatInstalment(term.last)).Text();
 }
 
 std::optional<window::Rgb> ColourOf(std::string_view hex)
@@ -311,7 +366,7 @@ std::string SolveJson(const std::string& question, const std::string& amount, co
         cli::RunSolve(*asked, std::get<std::int64_t>(cents), first, second, periodsPerYear, decimalSeparator);
     JsonObject json;
     json.Add("messages", MessagesJson(outcome.messages, outcome.focusMoves));
-    json.Add("answer", outcome.answer ? JsonString(*outcome.answer) : "null");
+    json.Add("answer", outcome.value ? AnswerJson(*outcome.value, decimalSeparator) : "null");
     json.Add("reason", outcome.reason ? JsonString(*outcome.reason) : "null");
     return json.Text();
 }

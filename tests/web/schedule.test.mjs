@@ -109,32 +109,40 @@ describe('the table and its chart', () => {
     assert.equal(await page.locator('#chart svg').count(), 0);
   }));
 
-  test('the chart: the balance line and a bar pair per payment, summarised in words from the table', () =>
-    withPage({}, async (page) => {
-      await enterLoan(page, { principal: '1000', rate: '12', term: '1', tag: 12 });
-      await calculate(page);
-      await waitForTable(page);
-      const chart = await page.evaluate(() => {
-        const svg = document.querySelector('#chart svg');
-        const names = (svg.getAttribute('aria-labelledby') || '').split(' ');
-        return {
-          role: svg.getAttribute('role'),
-          label: names.map((id) => document.getElementById(id).textContent).join(' '),
-          points: svg.querySelector('polyline.balance').getAttribute('points').split(' ').length,
-          interest: svg.querySelectorAll('rect.interest').length,
-          principal: svg.querySelectorAll('rect.principal').length,
-          lastY: Number(svg.querySelector('polyline.balance').getAttribute('points').split(' ').pop().split(',')[1]),
-          axisY: Number(svg.querySelector('line.axis').getAttribute('y1')),
-        };
-      });
-      assert.equal(chart.role, 'img');
-      assert.deepEqual([chart.points, chart.interest, chart.principal], [12, 12, 12]);
-      assert.equal(chart.lastY, chart.axisY, 'the balance ends on the axis: 0.00');
-      // Row 1 and row 12 of the table.
-      for (const figure of ['921.15', '0.00', '10.00', '78.85', '0.88', '87.96']) {
-        assert.ok(chart.label.includes(figure), `"${figure}" in "${chart.label}"`);
-      }
-    }));
+  // Rows 1 and 12 of the table, with a date column between the number and
+  // the amounts or without.
+  for (const first of ['', '2024-01-31']) {
+    test(`the chart${first ? ', dated' : ''}: the balance line and a bar pair per payment, summarised in words from the table`, () =>
+      withPage({}, async (page) => {
+        if (first) await page.fill('#firstPayment', first);
+        await enterLoan(page, { principal: '1000', rate: '12', term: '1', tag: 12 });
+        await calculate(page);
+        await waitForTable(page);
+        const chart = await page.evaluate(() => {
+          const svg = document.querySelector('#chart svg');
+          const names = (svg.getAttribute('aria-labelledby') || '').split(' ');
+          const height = (selector) => Number(svg.querySelector(selector).getAttribute('height'));
+          return {
+            role: svg.getAttribute('role'),
+            label: names.map((id) => document.getElementById(id).textContent).join(' '),
+            points: svg.querySelector('polyline.balance').getAttribute('points').split(' ').length,
+            interest: svg.querySelectorAll('rect.interest').length,
+            principal: svg.querySelectorAll('rect.principal').length,
+            firstBar: height('rect.interest') / height('rect.principal'),
+            lastY: Number(svg.querySelector('polyline.balance').getAttribute('points').split(' ').pop().split(',')[1]),
+            axisY: Number(svg.querySelector('line.axis').getAttribute('y1')),
+          };
+        });
+        assert.equal(chart.role, 'img');
+        assert.deepEqual([chart.points, chart.interest, chart.principal], [12, 12, 12]);
+        assert.equal(chart.lastY, chart.axisY, 'the balance ends on the axis: 0.00');
+        assert.ok(Math.abs(chart.firstBar - 10.00 / 78.85) < 0.01, `the first bar's interest to principal: ${chart.firstBar}`);
+        for (const words of ['balance after payment 1: 921.15', 'after payment 12: 0.00', 'interest 10.00, principal 78.85',
+          'interest 0.88, principal 87.96']) {
+          assert.ok(chart.label.includes(words), `"${words}" in "${chart.label}"`);
+        }
+      }));
+  }
 });
 
 describe('the questions', () => {

@@ -76,6 +76,6 @@ export class Calculator {
     let caption = `${entries.principal} at ${entries.rate} % for ${entries.term} years, ${this.periodCaption(entries.tag)}`;
     if (extra) caption += `, ${extra} extra in each payment (the last line: what that saves)`;
     if (firstPayment) caption += `, first payment ${firstPayment}`;
-    return this.view.show(schedule, `${caption}.`, this.separator);
+    return this.view.show(schedule, `${caption}.`);
   }
 }

@@ -10,23 +10,20 @@ export function wireQuestions({ root, client, calculator, dialog, view, tracked 
     output.textContent = '';
     await dialog.showMessages(answer.messages, input);
     if (answer.messages.length) return null;
-    output.textContent = answer.answer !== null && answer.answer !== undefined ? present(answer.answer) : answer.reason || '';
+    output.textContent = answer.answer ? present(answer.answer) : answer.reason || '';
     return answer;
   }
 
   $('borrowAsk').addEventListener('click', tracked(() =>
-    ask('principal', $('borrowInstalment'), $('borrowAnswer'), (e) => [e.rate, e.term], (a) => a)));
+    ask('principal', $('borrowInstalment'), $('borrowAnswer'), (e) => [e.rate, e.term], (a) => String(a.principal))));
 
   $('rateAsk').addEventListener('click', tracked(() =>
-    ask('rate', $('rateInstalment'), $('rateAnswer'), (e) => [e.principal, e.term], (a) => `${a} %`)));
+    ask('rate', $('rateInstalment'), $('rateAnswer'), (e) => [e.principal, e.term], (a) => `${a.rate} %`)));
 
   $('howLongAsk').addEventListener('click', tracked(async () => {
     const payment = $('howLongPayment');
-    const answer = await ask('term', payment, $('howLongAnswer'), (e) => [e.principal, e.rate], (a) => {
-      const [count, last] = a.split('\t');
-      return `${count} payments, the last ${last}`;
-    });
-    if (!answer || answer.answer === null || answer.answer === undefined) return;
+    const answer = await ask('term', payment, $('howLongAnswer'), (e) => [e.principal, e.rate], (a) => `${a.payments} payments, the last ${a.last}`);
+    if (!answer || !answer.answer) return;
     const e = calculator.entries();
     const { firstPayment } = calculator.tableOptions();
     const schedule = client.paymentSchedule(e, payment.value, firstPayment);
@@ -36,7 +33,7 @@ export function wireQuestions({ root, client, calculator, dialog, view, tracked 
     }
     let caption = `${e.principal} at ${e.rate} %, paying ${payment.value} ${calculator.periodCaption(e.tag)}`;
     if (firstPayment) caption += `, first payment ${firstPayment}`;
-    await view.show(schedule, `${caption}.`, e.separator);
+    await view.show(schedule, `${caption}.`);
   }));
 
   $('extraShow').addEventListener('click', tracked(() => calculator.showTable(undefined, { fallbackField: $('extraAmount') })));

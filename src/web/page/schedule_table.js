@@ -4,6 +4,8 @@
 // their longest cell (the stylesheet's --schedule-columns), so that each
 // row lays itself out and the rows out of view are skipped: a table laid
 // out as a table has every row laid out again at each step.
+import { footerLines } from './schedule_columns.js';
+
 const ROWS_PER_STEP = 2000;
 // Rows go into a hidden group and are shown a group at a time: rows added
 // where they are seen have the whole table laid out again at every step.
@@ -36,12 +38,11 @@ function rowGroup(tag) {
 
 // Each column as wide as its longest text: the cells are digits, a
 // separator and the column names, one character wide or less each.
-function columnWidths(schedule) {
+function columnWidths(schedule, footer) {
   const longest = schedule.columns.map((title) => title.length);
   const measure = (cells) => cells.forEach((text, i) => { if (text.length > longest[i]) longest[i] = text.length; });
   schedule.rows.forEach(measure);
-  if (schedule.total) measure(schedule.total);
-  if (schedule.saved) measure(schedule.saved);
+  footer.forEach(measure);
   return longest.map((n) => `calc(${n + 1}ch + 16px)`).join(' ');
 }
 
@@ -54,7 +55,8 @@ export async function showScheduleTable(table, schedule) {
   table.dataset.state = 'building';
   table.setAttribute('aria-busy', 'true');
   table.setAttribute('role', 'table');
-  table.style.setProperty('--schedule-columns', columnWidths(schedule));
+  const footer = footerLines(schedule);
+  table.style.setProperty('--schedule-columns', columnWidths(schedule, footer));
   const head = rowGroup('thead');
   const header = document.createElement('tr');
   header.setAttribute('role', 'row');
@@ -67,8 +69,7 @@ export async function showScheduleTable(table, schedule) {
   }
   head.append(header);
   const foot = rowGroup('tfoot');
-  if (schedule.total) foot.append(row(schedule.total, 'td', 'th'));
-  if (schedule.saved) foot.append(row(schedule.saved, 'td', 'th'));
+  for (const cells of footer) foot.append(row(cells, 'td', 'th'));
   table.append(head, foot);
 
   let body = null;

@@ -16,7 +16,7 @@ export class ScheduleView {
   }
 
   // `schedule` as the engine gave it, with no messages left to show.
-  show(schedule, caption, separator) {
+  show(schedule, caption) {
     this.section.hidden = false;
     this.caption.textContent = caption;
     if (schedule.refusal) {
@@ -28,7 +28,7 @@ export class ScheduleView {
     this.refusal.hidden = true;
     this.refusal.textContent = '';
     this.box.hidden = false;
-    drawScheduleChart(this.chart, schedule, separator);
+    drawScheduleChart(this.chart, schedule);
     offerCsv(this.csvLink, schedule.csv);
     return showScheduleTable(this.table, schedule);
   }
