@@ -31,22 +31,21 @@ std::string JsonString(std::string_view text)
     return json;
 }
 
-void AppendJsonStrings(std::string& out, const std::vector<std::string>& texts)
-{
-    out += '[';
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i != 0)
-            out += ',';
-        AppendJsonString(out, texts[i]);
-    }
-    out += ']';
-}
-
 std::string JsonStrings(const std::vector<std::string>& texts)
 {
-    std::string json;
-    AppendJsonStrings(json, texts);
-    return json;
+    std::string json = "[";
+    for (const auto& text : texts) {
+        if (json.size() > 1)
+            json += ',';
+        AppendJsonString(json, text);
+    }
+    return json + ']';
+}
+
+std::string JsonNumber(std::int64_t number)
+{
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 JsonObject& JsonObject::Add(std::string_view name, std::string_view json)
@@ -62,12 +61,6 @@ JsonObject& JsonObject::Add(std::string_view name, std::string_view json)
 JsonObject& JsonObject::AddString(std::string_view name, std::string_view text)
 {
     return Add(name, JsonString(text));
-}
-
-std::string JsonNumber(std::int64_t number)
-{
-    char digits[24];
-    return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 JsonObject& JsonObject::AddNumber(std::string_view name, std::int64_t number)

@@ -21,7 +21,6 @@ std::string JsonNumber(std::int64_t number);
 
 // An array of strings.
 std::string JsonStrings(const std::vector<std::string>& texts);
-void AppendJsonStrings(std::string& out, const std::vector<std::string>& texts);
 
 // One object, its members in the order added; each value is JSON text.
 class JsonObject {

@@ -110,17 +110,37 @@ constexpr AmountColumn kAmountColumns[] = {
     {"balance", &cli::ScheduleRow::balance},
 };
 
-std::vector<std::string> ColumnNames(const cli::Schedule& schedule)
+// The names of the columns, in the order of a row's cells.
+std::string ColumnsJson(const cli::Schedule& schedule)
 {
-    std::vector<std::string> names{"number"};
-    if (schedule.dates)
-        names.emplace_back("date");
-    for (const auto& column : kAmountColumns)
-        names.emplace_back(column.name);
-    return names;
+    std::string json = schedule.dates ? R"(["number","date")" : R"(["number")";
+    for (const auto& column : kAmountColumns) {
+        json += ',';
+        AppendJsonString(json, column.name);
+    }
+    return json + ']';
 }
 
-// Each row an array of its cells in the order of ColumnNames: a long
+// A line below the rows by name: its number of payments and the first
+// `amounts` of its sums.
+std::string TotalsJson(const cli::ScheduleTotals& totals, std::size_t amounts)
+{
+    static constexpr struct {
+        std::string_view name;
+        std::int64_t cli::ScheduleTotals::*cents;
+    } kSums[] = {
+        {"payment", &cli::ScheduleTotals::payment},
+        {"interest", &cli::ScheduleTotals::interest},
+        {"principal", &cli::ScheduleTotals::principal},
+    };
+    JsonObject json;
+    json.AddNumber("payments", totals.rows);
+    for (std::size_t i = 0; i < amounts; ++i)
+        json.AddString(kSums[i].name, FormatInstalment(totals.*kSums[i].cents));
+    return json.Text();
+}
+
+// Each row an array of its cells in the order of ColumnsJson: a long
 // table stays compact.
 std::string RowsJson(const cli::Schedule& schedule)
 {
@@ -158,25 +178,12 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
             .Text();
     }
     const auto& schedule = std::get<cli::Schedule>(table);
-    const auto& totals = schedule.totals;
-    std::string saved = "null";
-    if (schedule.saved) {
-        saved = JsonObject()
-                    .AddNumber("payments", schedule.saved->rows)
-                    .AddString("payment", FormatInstalment(schedule.saved->payment))
-                    .AddString("interest", FormatInstalment(schedule.saved->interest))
-                    .Text();
-    }
     return json.Add("refusal", "null")
-        .Add("columns", JsonStrings(ColumnNames(schedule)))
+        .Add("columns", ColumnsJson(schedule))
         .Add("rows", RowsJson(schedule))
-        .Add("total", JsonObject()
-                          .AddNumber("payments", totals.rows)
-                          .AddString("payment", FormatInstalment(totals.payment))
-                          .AddString("interest", FormatInstalment(totals.interest))
-                          .AddString("principal", FormatInstalment(totals.principal))
-                          .Text())
-        .Add("saved", saved)
+        .Add("total", TotalsJson(schedule.totals, 3))
+        // what paying more saves has no principal: it is the same
+        .Add("saved", schedule.saved ? TotalsJson(*schedule.saved, 2) : "null")
         .AddString("csv", cli::ScheduleText(schedule, cli::CsvFormatFor(decimalSeparator)))
         .Text();
 }
@@ -226,12 +233,16 @@ std::string Unanswered(std::string_view reason)
 // and the last one.
 std::string AnswerJson(const cli::SolveAnswer& answer, std::string_view decimalSeparator)
 {
-    if (const auto* principal = std::get_if<std::int64_t>(&answer))
-        return JsonObject().AddNumber("principal", *principal).Text();
-    if (const auto* rate = std::get_if<DecimalRate>(&answer))
-        return JsonObject().AddString("rate", FormatRate(*rate, decimalSeparator)).Text();
-    const auto& term = std::get<PaymentTerm>(answer);
-    return JsonObject().AddNumber("payments", term.payments).AddString("last", FormatInstalment(term.last)).Text();
+    JsonObject json;
+    if (const auto* principal = std::get_if<std::int64_t>(&answer)) {
+        json.AddNumber("principal", *principal);
+    } else if (const auto* rate = std::get_if<DecimalRate>(&answer)) {
+        json.AddString("rate", FormatRate(*rate, decimalSeparator));
+    } else {
+        const auto& term = std::get<PaymentTerm>(answer);
+        json.AddNumber("payments", term.payments).AddString("last", FormatInstalment(term.last));
+    }
+    return json.Text();
 }
 
 std::optional<window::Rgb> ColourOf(std::string_view hex)
