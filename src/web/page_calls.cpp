@@ -322,9 +322,9 @@ std::string CalculateJson(const std::string& principal, const std::string& rate,
     return json.AddString("outcome", "clear").AddString("text", "").Text();
 }
 
-std::string GreyedTextColour(const std::string& text, const std::string& background)
+std::string GreyedTextColour(const std::string& foreground, const std::string& background)
 {
-    const auto ink = ColourOf(text), paper = ColourOf(background);
+    const auto ink = ColourOf(foreground), paper = ColourOf(background);
     if (!ink || !paper)
         return "";
     return HexOf(window::LegibleGreyedText(*ink, *paper));

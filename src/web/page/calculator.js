@@ -28,8 +28,8 @@ export class Calculator {
       principal: this.elements.get('edPrincipal').value,
       rate: this.elements.get('edRate').value,
       term: this.elements.get('edTerm').value,
-      tag: Number(checked.value),
-      separator: this.separator,
+      periodsPerYear: Number(checked.value),
+      decimalSeparator: this.separator,
     };
   }
 
@@ -68,12 +68,12 @@ export class Calculator {
   // after the calculation that showed them, whose table is then refused.
   async showTable(entries = this.entries(), { messagesShown = false, fallbackField = null } = {}) {
     const { extra, firstPayment } = this.tableOptions();
-    const schedule = this.client.schedule(entries, extra, firstPayment);
+    const schedule = this.client.schedule({ ...entries, extra, firstPayment });
     if (schedule.messages.length && !messagesShown) {
       await this.dialog.showMessages(schedule.messages, fallbackField);
       return false;
     }
-    let caption = `${entries.principal} at ${entries.rate} % for ${entries.term} years, ${this.periodCaption(entries.tag)}`;
+    let caption = `${entries.principal} at ${entries.rate} % for ${entries.term} years, ${this.periodCaption(entries.periodsPerYear)}`;
     if (extra) caption += `, ${extra} extra in each payment (the last line: what that saves)`;
     if (firstPayment) caption += `, first payment ${firstPayment}`;
     return this.view.show(schedule, `${caption}.`);

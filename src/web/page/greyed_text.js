@@ -8,7 +8,7 @@ function hexOf(cssColour) {
 export function keepGreyedTextLegible(field, client) {
   field.style.color = '';
   const drawn = getComputedStyle(field);
-  const colour = client.greyedText(hexOf(drawn.color), hexOf(drawn.backgroundColor));
+  const colour = client.greyedText({ foreground: hexOf(drawn.color), background: hexOf(drawn.backgroundColor) });
   field.style.color = colour;
   return colour;
 }

@@ -19,7 +19,7 @@ async function start() {
   clientArea.setAttribute('role', 'group');
   const elements = buildWindow(clientArea, form);
 
-  const separator = client.decimalSeparator(browserDecimalCandidate());
+  const separator = client.decimalSeparator({ candidate: browserDecimalCandidate() });
   const dialog = new MessageDialog(document.getElementById('messageDialog'), form.applicationTitle);
   const view = new ScheduleView(document);
   const calculator = new Calculator({

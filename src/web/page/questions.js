@@ -6,7 +6,7 @@ export function wireQuestions({ root, client, calculator, dialog, view, tracked 
   async function ask(question, input, output, firstAndSecond, present) {
     const e = calculator.entries();
     const [first, second] = firstAndSecond(e);
-    const answer = client.solve(question, input.value, first, second, e.tag, e.separator);
+    const answer = client.solve({ ...e, question, amount: input.value, first, second });
     output.textContent = '';
     await dialog.showMessages(answer.messages, input);
     if (answer.messages.length) return null;
@@ -26,12 +26,12 @@ export function wireQuestions({ root, client, calculator, dialog, view, tracked 
     if (!answer || !answer.answer) return;
     const e = calculator.entries();
     const { firstPayment } = calculator.tableOptions();
-    const schedule = client.paymentSchedule(e, payment.value, firstPayment);
+    const schedule = client.paymentSchedule({ ...e, payment: payment.value, firstPayment });
     if (schedule.messages.length) {
       await dialog.showMessages(schedule.messages, payment);
       return;
     }
-    let caption = `${e.principal} at ${e.rate} %, paying ${payment.value} ${calculator.periodCaption(e.tag)}`;
+    let caption = `${e.principal} at ${e.rate} %, paying ${payment.value} ${calculator.periodCaption(e.periodsPerYear)}`;
     if (firstPayment) caption += `, first payment ${firstPayment}`;
     await view.show(schedule, `${caption}.`);
   }));
