@@ -83,7 +83,7 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
     assert.deepEqual(cells[cells.length - 1], expected[expected.length - 1].concat(''), 'the total line');
   }));
 
-  test('a press while a long table is being built is answered, and its table replaces the other', () => withPage({}, async (page) => {
+  test('a press while a long table is being built is answered, and its table replaces the other', () => withPage({}, async (page, { log }) => {
     await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
     await page.click('#btnCalculate');
     await page.waitForSelector('#schedule[data-state="building"]', { state: 'attached' });
@@ -91,9 +91,18 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
     assert.deepEqual(await calculate(page), []);
     assert.equal(await resultText(page), '599.56');
     await waitForTable(page);
+    // As many steps again as the older table would take to pass a group
+    // of 10,000 rows, had it not stopped.
+    await page.evaluate(() => new Promise((resolve) => {
+      let steps = 0;
+      const step = () => (++steps > 10 ? resolve() : setTimeout(step, 0));
+      step();
+    }));
     const cells = await tableCells(page);
     assert.equal(cells.length, 362, 'the header, 360 rows and the total line');
     assert.deepEqual(cells[1], ['1', '599.56', '500.00', '99.56', '99900.44']);
+    assert.equal(await page.getAttribute('#schedule', 'data-rows-shown'), '360');
+    assert.deepEqual(log.pageErrors, []);
   }));
 });
 
@@ -108,6 +117,22 @@ describe('the table and its chart', () => {
     assert.equal(await page.locator('#schedule tr').count(), 0);
     assert.equal(await page.locator('#chart svg').count(), 0);
   }));
+
+  test('the page is busy while any press runs: a question answered while a long table is built leaves it busy', () =>
+    withPage({}, async (page) => {
+      await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
+      await page.click('#btnCalculate');
+      await page.waitForSelector('#schedule[data-state="building"]', { state: 'attached' });
+      await page.fill('#borrowInstalment', '10');
+      await page.click('#borrowAsk');
+      await page.waitForFunction(() => document.getElementById('borrowAnswer').textContent !== '');
+      const during = await page.evaluate(() => ({
+        busy: document.body.dataset.busy, table: document.getElementById('schedule').dataset.state,
+      }));
+      assert.deepEqual(during, { busy: 'true', table: 'building' });
+      await waitForTable(page);
+      await page.waitForFunction(() => document.body.dataset.busy === 'false');
+    }));
 
   // Rows 1 and 12 of the table, with a date column between the number and
   // the amounts or without.

@@ -1,10 +1,12 @@
 // The repayment table, built a few thousand rows at a time so that a
-// 100,000-row table never holds the page up.  A newer table stops an
-// older one still being built.  Its rows are grids of columns as wide as
-// their longest cell (the stylesheet's --schedule-columns), so that each
-// row lays itself out and the rows out of view are skipped: a table laid
-// out as a table has every row laid out again at each step.
+// 100,000-row table never holds the page up.  It stops once a newer table
+// has taken over (`isCurrent()` says it has not).  Its rows are grids of
+// columns as wide as their longest cell (the stylesheet's
+// --schedule-columns), so that each row lays itself out and the rows out
+// of view are skipped: a table laid out as a table has every row laid out
+// again at each step.
 import { footerLines } from './schedule_columns.js';
+import { nextTask } from './next_task.js';
 
 const ROWS_PER_STEP = 2000;
 // Rows go into a hidden group and are shown a group at a time: rows added
@@ -12,7 +14,6 @@ const ROWS_PER_STEP = 2000;
 const ROWS_PER_GROUP = 10000;
 // A row's height as the stylesheet draws it, near enough for a scroll bar.
 const ROW_HEIGHT_REM = 1.35;
-let generation = 0;
 
 // The roles a table has, given again: its parts are displayed as blocks
 // and grids, which some browsers take as the end of the table.
@@ -46,11 +47,8 @@ function columnWidths(schedule, footer) {
   return longest.map((n) => `calc(${n + 1}ch + 16px)`).join(' ');
 }
 
-const nextStep = () => new Promise((resolve) => setTimeout(resolve, 0));
-
 // Resolves true once every row is in, false when a newer table took over.
-export async function showScheduleTable(table, schedule) {
-  const mine = ++generation;
+export async function showScheduleTable(table, schedule, isCurrent) {
   table.replaceChildren();
   table.dataset.state = 'building';
   table.setAttribute('aria-busy', 'true');
@@ -85,8 +83,8 @@ export async function showScheduleTable(table, schedule) {
     body.append(chunk);
     body.style.containIntrinsicSize = `auto ${body.rows.length * ROW_HEIGHT_REM}rem`;
     table.dataset.rowsShown = String(Math.min(start + ROWS_PER_STEP, schedule.rows.length));
-    await nextStep();
-    if (mine !== generation) return false;
+    await nextTask();
+    if (!isCurrent()) return false;
   }
   if (body) body.hidden = false;
   table.dataset.rowsShown = String(schedule.rows.length);
@@ -96,7 +94,6 @@ export async function showScheduleTable(table, schedule) {
 }
 
 export function clearScheduleTable(table) {
-  ++generation;
   table.replaceChildren();
   table.dataset.state = 'empty';
   table.dataset.rowsShown = '0';
