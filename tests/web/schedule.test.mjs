@@ -118,6 +118,25 @@ describe('the table and its chart', () => {
     assert.equal(await page.locator('#chart svg').count(), 0);
   }));
 
+  test('each table\'s caption names its loan as typed, the period by its caption and what it was asked with', () =>
+    withPage({}, async (page) => {
+      await enterLoan(page, { principal: '1000', rate: '12', term: '1', tag: 12 });
+      await calculate(page);
+      await waitForTable(page);
+      assert.equal(await page.textContent('#scheduleCaption'), '1000 at 12 % for 1 years, monthly.');
+      await page.fill('#extraAmount', '100');
+      await page.fill('#firstPayment', '2024-01-31');
+      assert.deepEqual(await pressAndReadDialogs(page, '#datesShow', 'Enter'), []);
+      await waitForTable(page);
+      assert.equal(await page.textContent('#scheduleCaption'),
+        '1000 at 12 % for 1 years, monthly, 100 extra in each payment (the last line: what that saves), first payment 2024-01-31.');
+      await page.check('input[name="period"][value="4"]');
+      await page.fill('#howLongPayment', '300');
+      assert.deepEqual(await pressAndReadDialogs(page, '#howLongAsk', 'Enter'), []);
+      await waitForTable(page);
+      assert.equal(await page.textContent('#scheduleCaption'), '1000 at 12 %, paying 300 quarterly, first payment 2024-01-31.');
+    }));
+
   test('the page is busy while any press runs: a question answered while a long table is built leaves it busy', () =>
     withPage({}, async (page) => {
       await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });

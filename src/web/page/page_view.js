@@ -33,26 +33,21 @@ export class PageView {
     this.calculateButton = this.controls.get('btnCalculate');
     const options = form.controls.filter((c) => c.kind === 'radio');
     this.options = options.map((c) => this.controls.get(c.name));
-    this.periodCaptions = new Map(options.map((c) => [String(c.tag), c.caption]));
+    this.periodCaptions = new Map(options.map((c) => [c.tag, c.caption]));
     const resultLabel = form.controls.find((c) => c.labelFor === 'edResult');
     this.resultName = resultLabel ? resultLabel.caption : '';
     this.announcer = byId('resultAnnouncement');
     this.loading = byId('loading');
     this.questions = byId('questions');
-    // Each question's amount, button and answer, by what it asks for.
-    this.asked = {
-      principal: { amount: byId('borrowInstalment'), ask: byId('borrowAsk'), answer: byId('borrowAnswer') },
-      rate: { amount: byId('rateInstalment'), ask: byId('rateAsk'), answer: byId('rateAnswer') },
-      term: { amount: byId('howLongPayment'), ask: byId('howLongAsk'), answer: byId('howLongAnswer') },
-    };
-    this.extra = byId('extraAmount');
-    this.extraShow = byId('extraShow');
-    this.firstPayment = byId('firstPayment');
-    this.datesShow = byId('datesShow');
-    // The input of each press below the window, by what it asks for.
-    this.inputs = {
-      principal: this.asked.principal.amount, rate: this.asked.rate.amount, term: this.asked.term.amount,
-      extra: this.extra, firstPayment: this.firstPayment,
+    // Below the window, by what each asks for: its input, its button and
+    // a question's answer.
+    const ask = (input, button, answer) => ({ input: byId(input), button: byId(button), answer: answer && byId(answer) });
+    this.below = {
+      principal: ask('borrowInstalment', 'borrowAsk', 'borrowAnswer'),
+      rate: ask('rateInstalment', 'rateAsk', 'rateAnswer'),
+      term: ask('howLongPayment', 'howLongAsk', 'howLongAnswer'),
+      extra: ask('extraAmount', 'extraShow'),
+      firstPayment: ask('firstPayment', 'datesShow'),
     };
     this.dialog = new MessageDialog(byId('messageDialog'), form.applicationTitle, this.controls);
     this.schedule = new ScheduleView(root);
@@ -62,30 +57,30 @@ export class PageView {
     this.calculateButton.addEventListener('click', () => handler());
   }
 
-  // handler(amount): the amount typed for the question.
+  // Each handler(text) below the window is given what its input holds.
   bindBorrow(handler) {
-    this.bindQuestion('principal', handler);
+    this.bindBelow('principal', handler);
   }
 
   bindRate(handler) {
-    this.bindQuestion('rate', handler);
+    this.bindBelow('rate', handler);
   }
 
   bindHowLong(handler) {
-    this.bindQuestion('term', handler);
-  }
-
-  bindQuestion(question, handler) {
-    const { amount, ask } = this.asked[question];
-    ask.addEventListener('click', () => handler(amount.value));
+    this.bindBelow('term', handler);
   }
 
   bindExtra(handler) {
-    this.extraShow.addEventListener('click', () => handler());
+    this.bindBelow('extra', handler);
   }
 
   bindDates(handler) {
-    this.datesShow.addEventListener('click', () => handler());
+    this.bindBelow('firstPayment', handler);
+  }
+
+  bindBelow(asked, handler) {
+    const { input, button } = this.below[asked];
+    button.addEventListener('click', () => handler(input.value));
   }
 
   // The window's entries and its checked period.
@@ -101,7 +96,7 @@ export class PageView {
 
   // What the term's table is asked with below the window.
   tableOptions() {
-    return { extra: this.extra.value, firstPayment: this.firstPayment.value };
+    return { extra: this.below.extra.input.value, firstPayment: this.below.firstPayment.input.value };
   }
 
   // Once the fonts are there: labels shrink rather than be cut, and the
@@ -125,11 +120,9 @@ export class PageView {
   }
 
   // Each message in turn; one that names no field leaves the focus in the
-  // input of the press it came from: a question's amount (`from`:
-  // principal, rate or term), the extra amount or the first payment's date
-  // (extra, firstPayment).
+  // input below the window that `from` names, if any.
   showMessages(messages, from) {
-    return this.dialog.showMessages(messages, this.inputs[from]);
+    return this.dialog.showMessages(messages, from && this.below[from].input);
   }
 
   showError(text) {
@@ -145,11 +138,11 @@ export class PageView {
 
   // The engine's answer to a question, or why it has none.
   showAnswer(question, answer, reason = '') {
-    this.asked[question].answer.textContent = answer ? ANSWER_TEXT[question](answer) : reason;
+    this.below[question].answer.textContent = answer ? ANSWER_TEXT[question](answer) : reason;
   }
 
   periodCaption(periodsPerYear) {
-    return this.periodCaptions.get(String(periodsPerYear)) || '';
+    return this.periodCaptions.get(periodsPerYear) || '';
   }
 
   // The table over the loan's term, with the options it was asked with;
