@@ -31,7 +31,8 @@ const char* Answer(std::string json)
 
 // The list for JavaScript, a line a call: export, name, answer, then the
 // parameters as they are written there.
-#define VERMADA_LIST_LINE(exported, name, function, answerKind, ...) #exported " " #name " " #answerKind " " #__VA_ARGS__ "\n"
+#define VERMADA_LIST_LINE(exported, name, function, answerKind, ...)                                               \
+    #exported " " #name " " #answerKind " " #__VA_ARGS__ "\n"
 
 extern "C" {
 
