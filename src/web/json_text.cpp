@@ -1,5 +1,7 @@
 #include "json_text.h"
 
+#include <charconv>
+
 namespace vermada::web {
 
 void AppendJsonString(std::string& out, std::string_view text)
@@ -29,22 +31,21 @@ std::string JsonString(std::string_view text)
     return json;
 }
 
-void AppendJsonStrings(std::string& out, const std::vector<std::string>& texts)
-{
-    out += '[';
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i != 0)
-            out += ',';
-        AppendJsonString(out, texts[i]);
-    }
-    out += ']';
-}
-
 std::string JsonStrings(const std::vector<std::string>& texts)
 {
-    std::string json;
-    AppendJsonStrings(json, texts);
-    return json;
+    std::string json = "[";
+    for (const auto& text : texts) {
+        if (json.size() > 1)
+            json += ',';
+        AppendJsonString(json, text);
+    }
+    return json + ']';
+}
+
+std::string JsonNumber(std::int64_t number)
+{
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 JsonObject& JsonObject::Add(std::string_view name, std::string_view json)
@@ -64,7 +65,7 @@ JsonObject& JsonObject::AddString(std::string_view name, std::string_view text)
 
 JsonObject& JsonObject::AddNumber(std::string_view name, std::int64_t number)
 {
-    return Add(name, std::to_string(number));
+    return Add(name, JsonNumber(number));
 }
 
 JsonObject& JsonObject::AddBool(std::string_view name, bool value) { return Add(name, value ? "true" : "false"); }

@@ -16,9 +16,11 @@ std::string JsonString(std::string_view text);
 // The same, appended to `out`: a long table's rows go into one text.
 void AppendJsonString(std::string& out, std::string_view text);
 
+// A whole number, its digits whatever the locale.
+std::string JsonNumber(std::int64_t number);
+
 // An array of strings.
 std::string JsonStrings(const std::vector<std::string>& texts);
-void AppendJsonStrings(std::string& out, const std::vector<std::string>& texts);
 
 // One object, its members in the order added; each value is JSON text.
 class JsonObject {

@@ -2,9 +2,12 @@
 
 #include "json_text.h"
 
+#include "calc/instalment.h"
 #include "calc/money_text.h"
 #include "calc/payment_dates.h"
+#include "runs/answer_words.h"
 #include "runs/loan_run.h"
+#include "runs/schedule_lines.h"
 #include "runs/schedule_text.h"
 #include "runs/solve_run.h"
 #include "runs/text_entries.h"
@@ -94,8 +97,69 @@ std::string ControlJson(const form::Control& c)
         .Text();
 }
 
+// The names of the columns, in the order of a row's cells.
+std::string ColumnsJson(const Schedule& schedule)
+{
+    std::string json = "[";
+    for (const auto column : runs::kColumns) {
+        if (!runs::HasColumn(schedule, column))
+            continue;
+        if (json.size() > 1)
+            json += ',';
+        AppendJsonString(json, runs::ColumnName(column));
+    }
+    return json + ']';
+}
+
+// Each row an array of its cells in the order of ColumnsJson, as the
+// table's text writes them: a long table stays compact.
+std::string RowsJson(const Schedule& schedule)
+{
+    std::string rows = "[";
+    rows.reserve(static_cast<std::size_t>(schedule.totals.rows) * 64); // a row's cells take about that
+    runs::ForEachScheduleLine(schedule, [&](const runs::ScheduleLine& line) {
+        if (line.kind != runs::LineKind::Row)
+            return;
+        rows += rows.size() > 1 ? ",[" : "[";
+        bool first = true;
+        for (const auto column : runs::kColumns) {
+            if (!runs::HasColumn(schedule, column))
+                continue;
+            if (!first)
+                rows += ',';
+            first = false;
+            AppendJsonString(rows, line[column]);
+        }
+        rows += ']';
+    });
+    return rows + ']';
+}
+
+std::string TotalJson(const ScheduleTotals& totals)
+{
+    return JsonObject()
+        .AddNumber("payments", totals.rows)
+        .AddString("payment", FormatInstalment(totals.paymentCents))
+        .AddString("interest", FormatInstalment(totals.interestCents))
+        .AddString("principal", FormatInstalment(totals.principalCents))
+        .Text();
+}
+
+// What paying more saves has no principal: it is the same.
+std::string SavedJson(const ScheduleSaving& saved)
+{
+    return JsonObject()
+        .AddNumber("payments", saved.rows)
+        .AddString("payment", FormatInstalment(saved.paymentCents))
+        .AddString("interest", FormatInstalment(saved.interestCents))
+        .Text();
+}
+
+// The table, its words and its CSV; `extraCents` where each payment was
+// asked to be that much more.
 std::string TableJson(const std::vector<std::string>& messages, const std::vector<Entry>& focusMoves,
-                      const std::variant<Schedule, Refusal>& table, std::string_view decimalSeparator)
+                      const std::variant<Schedule, Refusal>& table, std::string_view decimalSeparator,
+                      std::optional<std::int64_t> extraCents = std::nullopt)
 {
     JsonObject json;
     json.Add("messages", MessagesJson(messages, focusMoves));
@@ -103,44 +167,21 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
         return json.AddString("refusal", refusal->reason)
             .Add("columns", "[]")
             .Add("rows", "[]")
-            .Add("total", "[]")
+            .Add("total", "null")
             .Add("saved", "null")
+            .Add("summary", "null")
+            .Add("extraSummary", "null")
             .AddString("csv", "")
             .Text();
     }
     const auto& schedule = std::get<Schedule>(table);
-    // header, the rows, the total line, then the savings line if any
-    std::string columns, rows = "[", total, saved = "null";
-    rows.reserve(static_cast<std::size_t>(schedule.totals.rows) * 64); // a row's cells take about that
-    std::vector<std::string> cells;
-    runs::ForEachScheduleLine(schedule, [&](const runs::ScheduleLine& line) {
-        cells.clear();
-        for (const auto column : runs::kColumns)
-            if (runs::HasColumn(schedule, column))
-                cells.push_back(line[column]);
-        switch (line.kind) {
-        case runs::LineKind::Header:
-            columns = JsonStrings(cells);
-            break;
-        case runs::LineKind::Row:
-            if (rows.size() > 1)
-                rows += ',';
-            AppendJsonStrings(rows, cells);
-            break;
-        case runs::LineKind::Total:
-            total = JsonStrings(cells);
-            break;
-        case runs::LineKind::Saved:
-            saved = JsonStrings(cells);
-            break;
-        }
-    });
-    rows += ']';
     return json.Add("refusal", "null")
-        .Add("columns", columns)
-        .Add("rows", rows)
-        .Add("total", total)
-        .Add("saved", saved)
+        .Add("columns", ColumnsJson(schedule))
+        .Add("rows", RowsJson(schedule))
+        .Add("total", TotalJson(schedule.totals))
+        .Add("saved", schedule.saved ? SavedJson(*schedule.saved) : "null")
+        .AddString("summary", runs::TableSummary(schedule))
+        .Add("extraSummary", extraCents ? JsonString(runs::ExtraSummary(schedule, *extraCents)) : "null")
         .AddString("csv", runs::ScheduleText(schedule, runs::CsvFormatFor(decimalSeparator)))
         .Text();
 }
@@ -171,6 +212,25 @@ std::variant<std::optional<std::chrono::year_month_day>, std::string> FirstPayme
 std::string Unanswered(std::string_view reason)
 {
     return JsonObject().Add("messages", "[]").Add("answer", "null").AddString("reason", reason).Text();
+}
+
+// The answer by what it is: a principal in whole units (at most 2^53, so
+// exact as a JavaScript number), a rate as it is typed, or the payments
+// and the last one, with how long they last in words.
+std::string AnswerJson(const runs::SolveAnswer& answer, int periodsPerYear, std::string_view decimalSeparator)
+{
+    JsonObject json;
+    if (const auto* principal = std::get_if<runs::BorrowableUnits>(&answer)) {
+        json.AddNumber("principal", principal->units);
+    } else if (const auto* rate = std::get_if<DecimalRate>(&answer)) {
+        json.AddString("rate", FormatRate(*rate, decimalSeparator));
+    } else {
+        const auto& term = std::get<PaymentTerm>(answer);
+        json.AddNumber("payments", term.payments)
+            .AddString("last", FormatInstalment(term.lastCents))
+            .AddString("words", runs::TermAnswerWords(term, periodsPerYear));
+    }
+    return json.Text();
 }
 
 std::optional<window::Rgb> ColourOf(std::string_view hex)
@@ -249,9 +309,9 @@ std::string CalculateJson(const std::string& principal, const std::string& rate,
     return json.AddString("outcome", "clear").AddString("text", "").Text();
 }
 
-std::string GreyedTextColour(const std::string& text, const std::string& background)
+std::string GreyedTextColour(const std::string& foreground, const std::string& background)
 {
-    const auto ink = ColourOf(text), paper = ColourOf(background);
+    const auto ink = ColourOf(foreground), paper = ColourOf(background);
     if (!ink || !paper)
         return "";
     return HexOf(window::LegibleGreyedText(*ink, *paper));
@@ -273,7 +333,7 @@ std::string ScheduleJson(const std::string& principal, const std::string& rate, 
         return RefusedTable(*problem);
     const auto outcome = runs::RunSchedule(principal, rate, term, periodsPerYear, decimalSeparator,
                                            {extraCents, std::get<0>(first)});
-    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator);
+    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator, extraCents);
 }
 
 std::string PaymentScheduleJson(const std::string& principal, const std::string& rate, int periodsPerYear,
@@ -296,7 +356,7 @@ std::string SolveJson(const std::string& question, const std::string& amount, co
 {
     const auto asked = runs::QuestionNamed(question);
     if (!asked)
-        return Unanswered("no such question: principal, rate or term");
+        return Unanswered("no such question: " + runs::QuestionNameList());
     const auto cents = Amount(amount, asked == runs::Question::Term ? "payment" : "instalment", decimalSeparator);
     if (const auto* problem = std::get_if<std::string>(&cents))
         return Unanswered(*problem);
@@ -304,7 +364,7 @@ std::string SolveJson(const std::string& question, const std::string& amount, co
         runs::RunSolve(*asked, std::get<std::int64_t>(cents), first, second, periodsPerYear, decimalSeparator);
     JsonObject json;
     json.Add("messages", MessagesJson(outcome.messages, outcome.focusMoves));
-    json.Add("answer", outcome.answer ? JsonString(runs::AnswerLine(*outcome.answer, decimalSeparator)) : "null");
+    json.Add("answer", outcome.answer ? AnswerJson(*outcome.answer, periodsPerYear, decimalSeparator) : "null");
     json.Add("reason", outcome.reason ? JsonString(*outcome.reason) : "null");
     return json.Text();
 }

@@ -18,9 +18,10 @@ std::string DecimalSeparatorFor(const std::string& candidate);
 std::string CalculateJson(const std::string& principal, const std::string& rate, const std::string& term,
                           int periodsPerYear, const std::string& decimalSeparator);
 
-// The greyed text colour that stays legible on `background`; both "#rrggbb".
-// An unreadable colour gives "".
-std::string GreyedTextColour(const std::string& text, const std::string& background);
+// The greyed text colour: `foreground` where it is legible on `background`,
+// else the first on its way to black or white that is; each "#rrggbb".  An
+// unreadable colour gives "".
+std::string GreyedTextColour(const std::string& foreground, const std::string& background);
 
 // The repayment table, as vermada-calc --schedule writes it, with its CSV;
 // `extra` (an amount) and `firstPayment` (YYYY-MM-DD) empty for none.

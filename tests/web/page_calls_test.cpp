@@ -4,13 +4,18 @@
 #include "web/json_text.h"
 #include "web/page_calls.h"
 
+#include "calc/money_text.h"
+#include "calc/payment_dates.h"
+#include "runs/answer_words.h"
 #include "runs/loan_run.h"
 #include "runs/schedule_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace vermada::web {
 namespace {
@@ -80,7 +85,9 @@ TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
               R"({"messages":[],"refusal":null,)"
               R"("columns":["number","payment","interest","principal","balance"],)"
               R"("rows":[["1","591.70","120.00","471.70","528.30"],["2","591.70","63.40","528.30","0.00"]],)"
-              R"("total":["total","1183.40","183.40","1000.00",""],"saved":null,)"
+              R"("total":{"payments":2,"payment":"1183.40","interest":"183.40","principal":"1000.00"},"saved":null,)"
+              "\"summary\":\"2 payments of 591.70 \u00b7 total paid 1183.40 \u00b7 total interest 183.40\","
+              R"("extraSummary":null,)"
               R"("csv":"number,payment,interest,principal,balance\u000d\u000a)"
               R"(1,591.70,120.00,471.70,528.30\u000d\u000a2,591.70,63.40,528.30,0.00\u000d\u000a)"
               R"(total,1183.40,183.40,1000.00,\u000d\u000a"})");
@@ -90,8 +97,12 @@ TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
               R"("rows":[["1","2024-01-31","388.60","60.00","328.60","671.40"],)"
               R"(["2","2024-07-31","388.60","40.28","348.32","323.08"],)"
               R"(["3","2025-01-31","342.46","19.38","323.08","0.00"]],)"
-              R"("total":["total","","1119.66","119.66","1000.00",""],)"
-              R"("saved":["saved","","1 payment","34.69","",""],)"
+              R"("total":{"payments":3,"payment":"1119.66","interest":"119.66","principal":"1000.00"},)"
+              R"("saved":{"payments":1,"payment":"34.69","interest":"34.69"},)"
+              "\"summary\":\"3 payments of 388.60, the last 342.46 \u00b7 total paid 1119.66 \u00b7 total interest "
+              "119.66 \u00b7 from 2024-01-31 to 2025-01-31\","
+              R"("extraSummary":"With 100.00 more in each payment: 3 payments, the last on 2025-01-31: 1 fewer )"
+              R"(payment and 34.69 less interest",)"
               R"("csv":"number,date,payment,interest,principal,balance\u000d\u000a)"
               R"(1,2024-01-31,388.60,60.00,328.60,671.40\u000d\u000a)"
               R"(2,2024-07-31,388.60,40.28,348.32,323.08\u000d\u000a)"
@@ -99,26 +110,90 @@ TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
               R"(total,,1119.66,119.66,1000.00,\u000d\u000asaved,,1 payment,34.69,,\u000d\u000a"})");
 }
 
-TEST(PageSchedule, ALongTablesCsvIsTheCommandLinesByteForByte)
+// The table's part of the JSON as the command line's RFC 4180 CSV has it:
+// the header, a record a row, the total record and the record of what
+// paying more saves, their cells found by the header's names.
+std::string TableFromCsv(const std::string& csv)
+{
+    std::vector<std::vector<std::string>> lines;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        std::vector<std::string> cells(1);
+        for (const char c : csv.substr(at, end - at)) {
+            if (c == ',')
+                cells.emplace_back();
+            else
+                cells.back() += c;
+        }
+        lines.push_back(cells);
+        at = end + 2;
+    }
+    const auto& header = lines.front();
+    const auto cell = [&header](const std::vector<std::string>& line, const std::string& column) {
+        const auto at = std::find(header.begin(), header.end(), column);
+        return at == header.end() ? std::string("no column ") + column : line[at - header.begin()];
+    };
+    std::size_t total = 1;
+    while (total < lines.size() && lines[total].front() != "total")
+        ++total;
+    std::string rows = "[";
+    for (std::size_t i = 1; i < total; ++i)
+        rows += (i > 1 ? "," : "") + JsonStrings(lines[i]);
+    JsonObject json;
+    json.Add("columns", JsonStrings(header)).Add("rows", rows + ']');
+    json.Add("total", JsonObject()
+                          .AddNumber("payments", static_cast<std::int64_t>(total - 1))
+                          .AddString("payment", cell(lines[total], "payment"))
+                          .AddString("interest", cell(lines[total], "interest"))
+                          .AddString("principal", cell(lines[total], "principal"))
+                          .Text());
+    if (total + 1 < lines.size()) {
+        // "saved", "N payments", and the interest saved, which is what the
+        // payments saved come to
+        const auto& saved = lines[total + 1];
+        const std::string count = cell(saved, "payment");
+        json.Add("saved", JsonObject()
+                              .Add("payments", count.substr(0, count.find(' ')))
+                              .AddString("payment", cell(saved, "interest"))
+                              .AddString("interest", cell(saved, "interest"))
+                              .Text());
+    } else {
+        json.Add("saved", "null");
+    }
+    return json.Text();
+}
+
+TEST(PageSchedule, ATablesCellsAndCsvAreTheCommandLinesToTheLastRow)
 {
     const struct {
         const char *principal, *rate, *term, *separator;
         int perYear;
-    } cases[] = {{"100000", "6", "30", ".", 12}, {"250000", "3,25", "25", ",", 26}, {"1000000", "5", "270", ".", 365}};
+        const char *extra, *first;
+    } cases[] = {
+        {"100000", "6", "30", ".", 12, "", ""},
+        {"250000", "3,25", "25", ",", 26, "", ""},
+        {"1000000", "5", "270", ".", 365, "", ""},
+        {"100000", "6", "30", ".", 12, "100", ""},
+        {"5000", "7", "2", ".", 52, "", "2024-02-29"},
+        {"1000", "12,5", "1", ",", 24, "100,5", "2026-01-31"},
+    };
     for (const auto& c : cases) {
-        const auto outcome = runs::RunSchedule(c.principal, c.rate, c.term, c.perYear, c.separator);
+        const auto extra = ParseMoney(c.extra, c.separator);
+        const auto first = ParseIsoDate(c.first);
+        const auto outcome =
+            runs::RunSchedule(c.principal, c.rate, c.term, c.perYear, c.separator, {extra, first});
         ASSERT_TRUE(std::holds_alternative<Schedule>(outcome.table)) << c.principal;
         const auto& schedule = std::get<Schedule>(outcome.table);
-        const std::string csv = ScheduleText(schedule, runs::CsvFormatFor(c.separator));
-        const std::string json = ScheduleJson(c.principal, c.rate, c.term, c.perYear, c.separator, "", "");
-        EXPECT_EQ(json.substr(json.rfind(R"(,"csv":)") + 7), JsonString(csv) + '}') << c.principal;
-        // every row, the last one clearing the balance, and no more
-        const std::string last = std::to_string(schedule.totals.rows);
-        const std::size_t lastRow = json.find(R"([")" + last + R"(",)");
-        ASSERT_NE(lastRow, std::string::npos) << c.principal;
-        const std::size_t end = json.find(R"(","0.00"]],"total":["total",)", lastRow);
-        EXPECT_NE(end, std::string::npos) << c.principal;
-        EXPECT_EQ(json.find("],[", lastRow), std::string::npos) << c.principal;
+        const std::string json =
+            ScheduleJson(c.principal, c.rate, c.term, c.perYear, c.separator, c.extra, c.first);
+        const std::string csv = runs::ScheduleText(schedule, runs::CsvFormatFor(c.separator));
+        const std::string table = TableFromCsv(runs::ScheduleText(schedule, runs::ScheduleFormat::Csv));
+        const std::string words =
+            R"(,"summary":)" + JsonString(runs::TableSummary(schedule)) + R"(,"extraSummary":)" +
+            (extra ? JsonString(runs::ExtraSummary(schedule, *extra)) : "null");
+        EXPECT_EQ(json, R"({"messages":[],"refusal":null,)" + table.substr(1, table.size() - 2) + words +
+                            R"(,"csv":)" + JsonString(csv) + '}')
+            << c.principal << ' ' << c.extra << ' ' << c.first;
     }
 }
 
@@ -143,7 +218,8 @@ TEST(PageSchedule, NoTableSaysWhy)
     for (const auto& c : cases)
         EXPECT_EQ(ScheduleJson(c.principal, c.rate, c.term, 12, c.separator, c.extra, c.first),
                   R"({"messages":)" + c.messages + R"(,"refusal":")" + c.refusal +
-                      R"(","columns":[],"rows":[],"total":[],"saved":null,"csv":""})")
+                      R"(","columns":[],"rows":[],"total":null,"saved":null,"summary":null,"extraSummary":null,)"
+                      R"("csv":""})")
             << c.principal << ' ' << c.extra << ' ' << c.first;
 }
 
@@ -154,7 +230,9 @@ TEST(PagePaymentSchedule, RunsUntilThePaymentClearsTheLoan)
               R"({"messages":[],"refusal":null,)"
               R"("columns":["number","payment","interest","principal","balance"],)"
               R"("rows":[["1","600.00","120.00","480.00","520.00"],["2","582.40","62.40","520.00","0.00"]],)"
-              R"("total":["total","1182.40","182.40","1000.00",""],"saved":null)");
+              R"("total":{"payments":2,"payment":"1182.40","interest":"182.40","principal":"1000.00"},"saved":null,)"
+              "\"summary\":\"2 payments of 600.00, the last 582.40 \u00b7 total paid 1182.40 \u00b7 total interest "
+              "182.40\",\"extraSummary\":null");
     EXPECT_NE(PaymentScheduleJson("1000", "12", 1, ".", "600,00", "").find(R"("refusal":"the payment is not)"),
               std::string::npos);
 }
@@ -167,12 +245,19 @@ TEST(PageSolve, AnswersTheThreeQuestions)
         const char* separator;
         std::string json;
     } cases[] = {
-        {"principal", "599.56", "6", "30", 12, ".", R"({"messages":[],"answer":"100001","reason":null})"},
-        {"rate", "599.56", "100000", "30", 12, ".", R"({"messages":[],"answer":"6","reason":null})"},
-        {"rate", "599,5", "100000", "30", 12, ",", R"({"messages":[],"answer":"5,9991","reason":null})"},
-        {"term", "700", "100000", "6", 12, ".", R"({"messages":[],"answer":"252\u0009125.15","reason":null})"},
+        {"principal", "599.56", "6", "30", 12, ".", R"({"messages":[],"answer":{"principal":100001},"reason":null})"},
+        // just below 2^53, the largest principal searched: every digit of it
+        {"principal", "54002710433354.41", "6", "30", 12, ".",
+         R"({"messages":[],"answer":{"principal":9007199254740990},"reason":null})"},
+        {"rate", "599.56", "100000", "30", 12, ".", R"({"messages":[],"answer":{"rate":"6"},"reason":null})"},
+        {"rate", "599,5", "100000", "30", 12, ",", R"({"messages":[],"answer":{"rate":"5,9991"},"reason":null})"},
+        {"term", "700", "100000", "6", 12, ".",
+         R"({"messages":[],"answer":{"payments":252,"last":"125.15","words":"252 payments (21 years), the last 125.15"},)"
+         R"("reason":null})"},
         {"term", "1", "100000", "6", 12, ".",
          R"({"messages":[],"answer":null,"reason":"a payment of 1.00 never clears the loan: the interest alone is 500.00 per instalment"})"},
+        {"rate", "1000", "1000000000000", "30", 12, ".",
+         R"({"messages":[],"answer":null,"reason":"360 instalments of 1000.00 pay back only 360000.00 of 1000000000000"})"},
         {"principal", "599.56", "", "-30", 12, ".",
          R"({"messages":[{"text":"Enter please nonzero value for Rate","field":"edRate"},)"
          R"({"text":"Enter please positive value for Term of Loan","field":"edTerm"}],"answer":null,"reason":null})"},

@@ -83,7 +83,7 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
     assert.deepEqual(cells[cells.length - 1], expected[expected.length - 1].concat(''), 'the total line');
   }));
 
-  test('a press while a long table is being built is answered, and its table replaces the other', () => withPage({}, async (page) => {
+  test('a press while a long table is being built is answered, and its table replaces the other', () => withPage({}, async (page, { log }) => {
     await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
     await page.click('#btnCalculate');
     await page.waitForSelector('#schedule[data-state="building"]', { state: 'attached' });
@@ -91,9 +91,18 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
     assert.deepEqual(await calculate(page), []);
     assert.equal(await resultText(page), '599.56');
     await waitForTable(page);
+    // As many steps again as the older table would take to pass a group
+    // of 10,000 rows, had it not stopped.
+    await page.evaluate(() => new Promise((resolve) => {
+      let steps = 0;
+      const step = () => (++steps > 10 ? resolve() : setTimeout(step, 0));
+      step();
+    }));
     const cells = await tableCells(page);
     assert.equal(cells.length, 362, 'the header, 360 rows and the total line');
     assert.deepEqual(cells[1], ['1', '599.56', '500.00', '99.56', '99900.44']);
+    assert.equal(await page.getAttribute('#schedule', 'data-rows-shown'), '360');
+    assert.deepEqual(log.pageErrors, []);
   }));
 });
 
@@ -109,32 +118,75 @@ describe('the table and its chart', () => {
     assert.equal(await page.locator('#chart svg').count(), 0);
   }));
 
-  test('the chart: the balance line and a bar pair per payment, summarised in words from the table', () =>
+  test('each table\'s caption names its loan as typed, the period by its caption and what it was asked with', () =>
     withPage({}, async (page) => {
       await enterLoan(page, { principal: '1000', rate: '12', term: '1', tag: 12 });
       await calculate(page);
       await waitForTable(page);
-      const chart = await page.evaluate(() => {
-        const svg = document.querySelector('#chart svg');
-        const names = (svg.getAttribute('aria-labelledby') || '').split(' ');
-        return {
-          role: svg.getAttribute('role'),
-          label: names.map((id) => document.getElementById(id).textContent).join(' '),
-          points: svg.querySelector('polyline.balance').getAttribute('points').split(' ').length,
-          interest: svg.querySelectorAll('rect.interest').length,
-          principal: svg.querySelectorAll('rect.principal').length,
-          lastY: Number(svg.querySelector('polyline.balance').getAttribute('points').split(' ').pop().split(',')[1]),
-          axisY: Number(svg.querySelector('line.axis').getAttribute('y1')),
-        };
-      });
-      assert.equal(chart.role, 'img');
-      assert.deepEqual([chart.points, chart.interest, chart.principal], [12, 12, 12]);
-      assert.equal(chart.lastY, chart.axisY, 'the balance ends on the axis: 0.00');
-      // Row 1 and row 12 of the table.
-      for (const figure of ['921.15', '0.00', '10.00', '78.85', '0.88', '87.96']) {
-        assert.ok(chart.label.includes(figure), `"${figure}" in "${chart.label}"`);
-      }
+      assert.equal(await page.textContent('#scheduleCaption'), '1000 at 12 % for 1 years, monthly.');
+      await page.fill('#extraAmount', '100');
+      await page.fill('#firstPayment', '2024-01-31');
+      assert.deepEqual(await pressAndReadDialogs(page, '#datesShow', 'Enter'), []);
+      await waitForTable(page);
+      assert.equal(await page.textContent('#scheduleCaption'),
+        '1000 at 12 % for 1 years, monthly, 100 extra in each payment (the last line: what that saves), first payment 2024-01-31.');
+      await page.check('input[name="period"][value="4"]');
+      await page.fill('#howLongPayment', '300');
+      assert.deepEqual(await pressAndReadDialogs(page, '#howLongAsk', 'Enter'), []);
+      await waitForTable(page);
+      assert.equal(await page.textContent('#scheduleCaption'), '1000 at 12 %, paying 300 quarterly, first payment 2024-01-31.');
     }));
+
+  test('the page is busy while any press runs: a question answered while a long table is built leaves it busy', () =>
+    withPage({}, async (page) => {
+      await enterLoan(page, { principal: '1000', rate: '5', term: '273', tag: 365 });
+      await page.click('#btnCalculate');
+      await page.waitForSelector('#schedule[data-state="building"]', { state: 'attached' });
+      await page.fill('#borrowInstalment', '10');
+      await page.click('#borrowAsk');
+      await page.waitForFunction(() => document.getElementById('borrowAnswer').textContent !== '');
+      const during = await page.evaluate(() => ({
+        busy: document.body.dataset.busy, table: document.getElementById('schedule').dataset.state,
+      }));
+      assert.deepEqual(during, { busy: 'true', table: 'building' });
+      await waitForTable(page);
+      await page.waitForFunction(() => document.body.dataset.busy === 'false');
+    }));
+
+  // Rows 1 and 12 of the table, with a date column between the number and
+  // the amounts or without.
+  for (const first of ['', '2024-01-31']) {
+    test(`the chart${first ? ', dated' : ''}: the balance line and a bar pair per payment, summarised in words from the table`, () =>
+      withPage({}, async (page) => {
+        if (first) await page.fill('#firstPayment', first);
+        await enterLoan(page, { principal: '1000', rate: '12', term: '1', tag: 12 });
+        await calculate(page);
+        await waitForTable(page);
+        const chart = await page.evaluate(() => {
+          const svg = document.querySelector('#chart svg');
+          const names = (svg.getAttribute('aria-labelledby') || '').split(' ');
+          const height = (selector) => Number(svg.querySelector(selector).getAttribute('height'));
+          return {
+            role: svg.getAttribute('role'),
+            label: names.map((id) => document.getElementById(id).textContent).join(' '),
+            points: svg.querySelector('polyline.balance').getAttribute('points').split(' ').length,
+            interest: svg.querySelectorAll('rect.interest').length,
+            principal: svg.querySelectorAll('rect.principal').length,
+            firstBar: height('rect.interest') / height('rect.principal'),
+            lastY: Number(svg.querySelector('polyline.balance').getAttribute('points').split(' ').pop().split(',')[1]),
+            axisY: Number(svg.querySelector('line.axis').getAttribute('y1')),
+          };
+        });
+        assert.equal(chart.role, 'img');
+        assert.deepEqual([chart.points, chart.interest, chart.principal], [12, 12, 12]);
+        assert.equal(chart.lastY, chart.axisY, 'the balance ends on the axis: 0.00');
+        assert.ok(Math.abs(chart.firstBar - 10.00 / 78.85) < 0.01, `the first bar's interest to principal: ${chart.firstBar}`);
+        for (const words of ['balance after payment 1: 921.15', 'after payment 12: 0.00', 'interest 10.00, principal 78.85',
+          'interest 0.88, principal 87.96']) {
+          assert.ok(chart.label.includes(words), `"${words}" in "${chart.label}"`);
+        }
+      }));
+  }
 });
 
 describe('the questions', () => {

@@ -1,16 +1,22 @@
-// The engine's CSV as it is, byte for byte, behind the download link.
-let currentUrl = null;
+// The engine's CSV as it is, byte for byte, behind the download link; the
+// previous table's given back when another takes its place.
+export class CsvDownload {
+  constructor(link) {
+    this.link = link;
+    this.url = null;
+  }
 
-export function offerCsv(link, csv) {
-  withdrawCsv(link);
-  currentUrl = URL.createObjectURL(new Blob([csv], { type: 'text/csv' }));
-  link.href = currentUrl;
-  link.hidden = false;
-}
+  offer(csv) {
+    this.withdraw();
+    this.url = URL.createObjectURL(new Blob([csv], { type: 'text/csv' }));
+    this.link.href = this.url;
+    this.link.hidden = false;
+  }
 
-export function withdrawCsv(link) {
-  if (currentUrl) URL.revokeObjectURL(currentUrl);
-  currentUrl = null;
-  link.removeAttribute('href');
-  link.hidden = true;
+  withdraw() {
+    if (this.url) URL.revokeObjectURL(this.url);
+    this.url = null;
+    this.link.removeAttribute('href');
+    this.link.hidden = true;
+  }
 }

@@ -5,10 +5,11 @@ function hexOf(cssColour) {
   return `#${channels.map((c) => Math.round(c).toString(16).padStart(2, '0')).join('')}`;
 }
 
-export function keepGreyedTextLegible(field, client) {
+// legibleColour({ foreground, background }) gives the colour to draw it in.
+export function keepGreyedTextLegible(field, legibleColour) {
   field.style.color = '';
   const drawn = getComputedStyle(field);
-  const colour = client.greyedText(hexOf(drawn.color), hexOf(drawn.backgroundColor));
+  const colour = legibleColour({ foreground: hexOf(drawn.color), background: hexOf(drawn.backgroundColor) });
   field.style.color = colour;
   return colour;
 }

@@ -2,8 +2,10 @@
 // in order; closing it moves the focus to the message's field with its
 // text selected, since after close() Chromium shows no caret otherwise.
 export class MessageDialog {
-  constructor(dialog, title) {
+  // `fields`: the elements a message's field names.
+  constructor(dialog, title, fields) {
     this.dialog = dialog;
+    this.fields = fields;
     this.text = dialog.querySelector('#messageText');
     this.stop = dialog.querySelector('#messageStop');
     this.ok = dialog.querySelector('#messageOk');
@@ -23,12 +25,12 @@ export class MessageDialog {
     });
   }
 
-  // Each message, then the focus in its field (or `fallback` where the
-  // page has no element of that name).
+  // Each message, then the focus in its field (or `fallback` where it
+  // names none).
   async showMessages(messages, fallback) {
     for (const message of messages) {
       const returnTo = await this.show(message.text);
-      focusAndSelect(document.getElementById(message.field) || fallback || returnTo);
+      focusAndSelect(this.fields.get(message.field) || fallback || returnTo);
     }
   }
 

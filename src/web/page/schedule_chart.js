@@ -1,6 +1,8 @@
 // The table drawn: the balance over the term above, each payment's
 // interest and principal below.  Cell texts become numbers only to place
 // pixels; every figure written out is a cell's own text.
+import { columnIndex } from './schedule_columns.js';
+
 const SVG = 'http://www.w3.org/2000/svg';
 const WIDTH = 640;
 const HEIGHT = 320;
@@ -19,13 +21,10 @@ function element(name, attributes = {}, text) {
   return e;
 }
 
-const toNumber = (text, separator) => Number(String(text).replace(separator, '.'));
-
-// The amount columns are the table's last four: payment, interest,
-// principal, balance (a date column may stand before them).
+// Where each column the chart draws stands.
 function columnsOf(schedule) {
-  const n = schedule.columns.length;
-  return { number: 0, payment: n - 4, interest: n - 3, principal: n - 2, balance: n - 1 };
+  const drawn = ['number', 'payment', 'interest', 'principal', 'balance'];
+  return Object.fromEntries(drawn.map((name) => [name, columnIndex(schedule, name)]));
 }
 
 export function describeSchedule(schedule) {
@@ -39,7 +38,7 @@ export function describeSchedule(schedule) {
     `payment ${last[c.number]}: ${head[c.interest]} ${last[c.interest]}, ${head[c.principal]} ${last[c.principal]}.`;
 }
 
-export function drawScheduleChart(container, schedule, separator) {
+export function drawScheduleChart(container, schedule) {
   container.replaceChildren();
   const rows = schedule.rows;
   if (!rows.length) return;
@@ -57,7 +56,9 @@ export function drawScheduleChart(container, schedule, separator) {
   const span = RIGHT - LEFT;
   const xOf = (i) => LEFT + (span * i) / Math.max(bars - 1, 1);
 
-  const balances = sample.map((r) => toNumber(r[c.balance], separator));
+  // The engine writes every amount with a full stop, whatever the entries'
+  // separator.
+  const balances = sample.map((r) => Number(r[c.balance]));
   const topBalance = Math.max(...balances) || 1;
   const yBalance = (v) => BALANCE_BOTTOM - ((BALANCE_BOTTOM - BALANCE_TOP) * v) / topBalance;
   svg.append(element('text', { x: LEFT, y: BALANCE_TOP - 10 }, head[c.balance]));
@@ -68,15 +69,15 @@ export function drawScheduleChart(container, schedule, separator) {
     class: 'balance', points: balances.map((v, i) => `${xOf(i).toFixed(1)},${yBalance(v).toFixed(1)}`).join(' '),
   }));
 
-  const payments = sample.map((r) => toNumber(r[c.payment], separator));
+  const payments = sample.map((r) => Number(r[c.payment]));
   const topPayment = Math.max(...payments) || 1;
   const yPart = (v) => ((PARTS_BOTTOM - PARTS_TOP) * v) / topPayment;
   const barWidth = Math.max(span / bars - (bars > 60 ? 0 : 2), 0.5);
   svg.append(element('text', { x: LEFT, y: PARTS_TOP - 10 }, `${head[c.interest]} (orange) and ${head[c.principal]} (green) of each payment`));
   sample.forEach((r, i) => {
     const x = LEFT + (span * i) / bars;
-    const interest = yPart(toNumber(r[c.interest], separator));
-    const principal = yPart(toNumber(r[c.principal], separator));
+    const interest = yPart(Number(r[c.interest]));
+    const principal = yPart(Number(r[c.principal]));
     svg.append(element('rect', { class: 'principal', x: x.toFixed(2), y: (PARTS_BOTTOM - principal).toFixed(2), width: barWidth.toFixed(2), height: principal.toFixed(2) }));
     svg.append(element('rect', { class: 'interest', x: x.toFixed(2), y: (PARTS_BOTTOM - principal - interest).toFixed(2), width: barWidth.toFixed(2), height: interest.toFixed(2) }));
   });

@@ -1,16 +1,19 @@
 // The repayment table, built a few thousand rows at a time so that a
-// 100,000-row table never holds the page up.  A newer table stops an
-// older one still being built.  Its rows are grids of columns as wide as
-// their longest cell (the stylesheet's --schedule-columns), so that each
-// row lays itself out and the rows out of view are skipped: a table laid
-// out as a table has every row laid out again at each step.
+// 100,000-row table never holds the page up.  It stops once a newer table
+// has taken over (`isCurrent()` says it has not).  Its rows are grids of
+// columns as wide as their longest cell (the stylesheet's
+// --schedule-columns), so that each row lays itself out and the rows out
+// of view are skipped: a table laid out as a table has every row laid out
+// again at each step.
+import { footerLines } from './schedule_columns.js';
+import { nextTask } from './next_task.js';
+
 const ROWS_PER_STEP = 2000;
 // Rows go into a hidden group and are shown a group at a time: rows added
 // where they are seen have the whole table laid out again at every step.
 const ROWS_PER_GROUP = 10000;
 // A row's height as the stylesheet draws it, near enough for a scroll bar.
 const ROW_HEIGHT_REM = 1.35;
-let generation = 0;
 
 // The roles a table has, given again: its parts are displayed as blocks
 // and grids, which some browsers take as the end of the table.
@@ -36,25 +39,22 @@ function rowGroup(tag) {
 
 // Each column as wide as its longest text: the cells are digits, a
 // separator and the column names, one character wide or less each.
-function columnWidths(schedule) {
+function columnWidths(schedule, footer) {
   const longest = schedule.columns.map((title) => title.length);
   const measure = (cells) => cells.forEach((text, i) => { if (text.length > longest[i]) longest[i] = text.length; });
   schedule.rows.forEach(measure);
-  if (schedule.total) measure(schedule.total);
-  if (schedule.saved) measure(schedule.saved);
+  footer.forEach(measure);
   return longest.map((n) => `calc(${n + 1}ch + 16px)`).join(' ');
 }
 
-const nextStep = () => new Promise((resolve) => setTimeout(resolve, 0));
-
 // Resolves true once every row is in, false when a newer table took over.
-export async function showScheduleTable(table, schedule) {
-  const mine = ++generation;
+export async function showScheduleTable(table, schedule, isCurrent) {
   table.replaceChildren();
   table.dataset.state = 'building';
   table.setAttribute('aria-busy', 'true');
   table.setAttribute('role', 'table');
-  table.style.setProperty('--schedule-columns', columnWidths(schedule));
+  const footer = footerLines(schedule);
+  table.style.setProperty('--schedule-columns', columnWidths(schedule, footer));
   const head = rowGroup('thead');
   const header = document.createElement('tr');
   header.setAttribute('role', 'row');
@@ -67,8 +67,7 @@ export async function showScheduleTable(table, schedule) {
   }
   head.append(header);
   const foot = rowGroup('tfoot');
-  if (schedule.total) foot.append(row(schedule.total, 'td', 'th'));
-  if (schedule.saved) foot.append(row(schedule.saved, 'td', 'th'));
+  for (const cells of footer) foot.append(row(cells, 'td', 'th'));
   table.append(head, foot);
 
   let body = null;
@@ -84,8 +83,8 @@ export async function showScheduleTable(table, schedule) {
     body.append(chunk);
     body.style.containIntrinsicSize = `auto ${body.rows.length * ROW_HEIGHT_REM}rem`;
     table.dataset.rowsShown = String(Math.min(start + ROWS_PER_STEP, schedule.rows.length));
-    await nextStep();
-    if (mine !== generation) return false;
+    await nextTask();
+    if (!isCurrent()) return false;
   }
   if (body) body.hidden = false;
   table.dataset.rowsShown = String(schedule.rows.length);
@@ -95,7 +94,6 @@ export async function showScheduleTable(table, schedule) {
 }
 
 export function clearScheduleTable(table) {
-  ++generation;
   table.replaceChildren();
   table.dataset.state = 'empty';
   table.dataset.rowsShown = '0';

@@ -2,7 +2,7 @@
 // caption, the table, the chart and the CSV behind the download link.
 import { showScheduleTable, clearScheduleTable } from './schedule_table.js';
 import { drawScheduleChart } from './schedule_chart.js';
-import { offerCsv, withdrawCsv } from './csv_download.js';
+import { CsvDownload } from './csv_download.js';
 
 export class ScheduleView {
   constructor(root) {
@@ -11,12 +11,13 @@ export class ScheduleView {
     this.refusal = root.getElementById('scheduleRefusal');
     this.table = root.getElementById('schedule');
     this.chart = root.getElementById('chart');
-    this.csvLink = root.getElementById('downloadCsv');
+    this.csv = new CsvDownload(root.getElementById('downloadCsv'));
     this.box = root.getElementById('scheduleBox');
   }
 
-  // `schedule` as the engine gave it, with no messages left to show.
-  show(schedule, caption, separator) {
+  // `schedule` as the engine gave it, with no messages left to show;
+  // resolves as showScheduleTable does.
+  show(schedule, caption, isCurrent) {
     this.section.hidden = false;
     this.caption.textContent = caption;
     if (schedule.refusal) {
@@ -28,15 +29,15 @@ export class ScheduleView {
     this.refusal.hidden = true;
     this.refusal.textContent = '';
     this.box.hidden = false;
-    drawScheduleChart(this.chart, schedule, separator);
-    offerCsv(this.csvLink, schedule.csv);
-    return showScheduleTable(this.table, schedule);
+    drawScheduleChart(this.chart, schedule);
+    this.csv.offer(schedule.csv);
+    return showScheduleTable(this.table, schedule, isCurrent);
   }
 
   clearTable() {
     clearScheduleTable(this.table);
     this.chart.replaceChildren();
-    withdrawCsv(this.csvLink);
+    this.csv.withdraw();
     this.box.hidden = true;
   }
 
