@@ -150,6 +150,7 @@ std::string SavedJson(const ScheduleSaving& saved)
 {
     return JsonObject()
         .AddNumber("payments", saved.rows)
+        .AddString("paymentsText", runs::SavedPaymentsText(saved.rows))
         .AddString("payment", FormatInstalment(saved.paymentCents))
         .AddString("interest", FormatInstalment(saved.interestCents))
         .Text();

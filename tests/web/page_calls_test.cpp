@@ -98,7 +98,7 @@ TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
               R"(["2","2024-07-31","388.60","40.28","348.32","323.08"],)"
               R"(["3","2025-01-31","342.46","19.38","323.08","0.00"]],)"
               R"("total":{"payments":3,"payment":"1119.66","interest":"119.66","principal":"1000.00"},)"
-              R"("saved":{"payments":1,"payment":"34.69","interest":"34.69"},)"
+              R"("saved":{"payments":1,"paymentsText":"1 payment","payment":"34.69","interest":"34.69"},)"
               "\"summary\":\"3 payments of 388.60, the last 342.46 \u00b7 total paid 1119.66 \u00b7 total interest "
               "119.66 \u00b7 from 2024-01-31 to 2025-01-31\","
               R"("extraSummary":"With 100.00 more in each payment: 3 payments, the last on 2025-01-31: 1 fewer )"
@@ -154,6 +154,7 @@ std::string TableFromCsv(const std::string& csv)
         const std::string count = cell(saved, "payment");
         json.Add("saved", JsonObject()
                               .Add("payments", count.substr(0, count.find(' ')))
+                              .AddString("paymentsText", count)
                               .AddString("payment", cell(saved, "interest"))
                               .AddString("interest", cell(saved, "interest"))
                               .Text());

@@ -8,7 +8,11 @@ export function runCalc(args) {
   return execFileSync(calcPath, args, { encoding: 'latin1', maxBuffer: 256 * 1024 * 1024 });
 }
 
-// The text table's cells, line by line: its columns never hold a blank.
+// The text table's cells, line by line: no cell holds a blank but the
+// savings line's "N payments".
 export function textTableCells(text) {
-  return text.split('\n').filter((line) => line.trim()).map((line) => line.trim().split(/\s+/));
+  return text.split('\n').filter((line) => line.trim()).map((line) => {
+    const cells = line.trim().split(/\s+/);
+    return cells[0] === 'saved' ? [cells[0], `${cells[1]} ${cells[2]}`, ...cells.slice(3)] : cells;
+  });
 }

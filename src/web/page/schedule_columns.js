@@ -7,13 +7,13 @@ export function columnIndex(schedule, name) {
 }
 
 // The lines below the rows, as the command line writes them: the total,
-// then what paying more saves; each figure under its column, the other
-// cells empty.
+// then what paying more saves, labelled so that no one takes it for a
+// payment; each figure under its column, the other cells empty.
 export function footerLines(schedule) {
   const line = (cells) => schedule.columns.map((name) => (name in cells ? cells[name] : ''));
   const lines = [];
   const { total, saved } = schedule;
   if (total) lines.push(line({ number: 'total', payment: total.payment, interest: total.interest, principal: total.principal }));
-  if (saved) lines.push(line({ number: String(saved.payments), payment: saved.payment, interest: saved.interest }));
+  if (saved) lines.push(line({ number: 'saved', payment: saved.paymentsText, interest: saved.interest }));
   return lines;
 }
