@@ -1,5 +1,6 @@
 #include "page_calls.h"
 
+#include "chart_scales.h"
 #include "json_text.h"
 
 #include "calc/instalment.h"
@@ -156,11 +157,11 @@ std::string SavedJson(const ScheduleSaving& saved)
         .Text();
 }
 
-// The table, its words and its CSV; `extraCents` where each payment was
-// asked to be that much more.
+// The table, its words, its CSV and its chart's scales; `extraCents` where
+// each payment was asked to be that much more.
 std::string TableJson(const std::vector<std::string>& messages, const std::vector<Entry>& focusMoves,
                       const std::variant<Schedule, Refusal>& table, std::string_view decimalSeparator,
-                      std::optional<std::int64_t> extraCents = std::nullopt)
+                      int periodsPerYear, std::optional<std::int64_t> extraCents = std::nullopt)
 {
     JsonObject json;
     json.Add("messages", MessagesJson(messages, focusMoves));
@@ -173,6 +174,7 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
             .Add("summary", "null")
             .Add("extraSummary", "null")
             .AddString("csv", "")
+            .Add("chart", "null")
             .Text();
     }
     const auto& schedule = std::get<Schedule>(table);
@@ -184,12 +186,13 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
         .AddString("summary", runs::TableSummary(schedule))
         .Add("extraSummary", extraCents ? JsonString(runs::ExtraSummary(schedule, *extraCents)) : "null")
         .AddString("csv", runs::ScheduleText(schedule, runs::CsvFormatFor(decimalSeparator)))
+        .Add("chart", ChartJson(schedule, periodsPerYear))
         .Text();
 }
 
 std::string RefusedTable(std::string_view reason)
 {
-    return TableJson({}, {}, Refusal{std::string(reason)}, ".");
+    return TableJson({}, {}, Refusal{std::string(reason)}, ".", 0);
 }
 
 // The amount as ParseMoney reads it, or what is wrong with it.
@@ -334,7 +337,8 @@ std::string ScheduleJson(const std::string& principal, const std::string& rate, 
         return RefusedTable(*problem);
     const auto outcome = runs::RunSchedule(principal, rate, term, periodsPerYear, decimalSeparator,
                                            {extraCents, std::get<0>(first)});
-    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator, extraCents);
+    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator, periodsPerYear,
+                     extraCents);
 }
 
 std::string PaymentScheduleJson(const std::string& principal, const std::string& rate, int periodsPerYear,
@@ -349,7 +353,7 @@ std::string PaymentScheduleJson(const std::string& principal, const std::string&
         return RefusedTable(*problem);
     const auto outcome = runs::RunPaymentSchedule(principal, rate, periodsPerYear, decimalSeparator,
                                                  std::get<std::int64_t>(amount), std::get<0>(first));
-    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator);
+    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator, periodsPerYear);
 }
 
 std::string SolveJson(const std::string& question, const std::string& amount, const std::string& first,

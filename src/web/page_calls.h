@@ -23,8 +23,9 @@ std::string CalculateJson(const std::string& principal, const std::string& rate,
 // unreadable colour gives "".
 std::string GreyedTextColour(const std::string& foreground, const std::string& background);
 
-// The repayment table, as vermada-calc --schedule writes it, with its CSV;
-// `extra` (an amount) and `firstPayment` (YYYY-MM-DD) empty for none.
+// The repayment table, as vermada-calc --schedule writes it, with its CSV
+// and its chart's scales (chart_scales.h); `extra` (an amount) and
+// `firstPayment` (YYYY-MM-DD) empty for none.
 std::string ScheduleJson(const std::string& principal, const std::string& rate, const std::string& term,
                          int periodsPerYear, const std::string& decimalSeparator, const std::string& extra,
                          const std::string& firstPayment);

@@ -1,6 +1,7 @@
 // The page's calls into the engine: the JSON the page renders, checked
 // whole where it is short, against the engine's own texts where it is long.
 
+#include "web/chart_scales.h"
 #include "web/json_text.h"
 #include "web/page_calls.h"
 
@@ -90,7 +91,10 @@ TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
               R"("extraSummary":null,)"
               R"("csv":"number,payment,interest,principal,balance\u000d\u000a)"
               R"(1,591.70,120.00,471.70,528.30\u000d\u000a2,591.70,63.40,528.30,0.00\u000d\u000a)"
-              R"(total,1183.40,183.40,1000.00,\u000d\u000a"})");
+              R"(total,1183.40,183.40,1000.00,\u000d\u000a",)"
+              R"("chart":{"start":"1000.00","balanceScale":["0.00","500.00","1000.00"],)"
+              R"("paymentScale":["0.00","200.00","400.00"],"timeUnit":"years",)"
+              R"("timeScale":[{"payments":0,"text":"0"},{"payments":1,"text":"1"},{"payments":2,"text":"2"}]}})");
     EXPECT_EQ(ScheduleJson("1000", "12", "2", 2, ".", "100", "2024-01-31"),
               R"({"messages":[],"refusal":null,)"
               R"("columns":["number","date","payment","interest","principal","balance"],)"
@@ -107,7 +111,11 @@ TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
               R"(1,2024-01-31,388.60,60.00,328.60,671.40\u000d\u000a)"
               R"(2,2024-07-31,388.60,40.28,348.32,323.08\u000d\u000a)"
               R"(3,2025-01-31,342.46,19.38,323.08,0.00\u000d\u000a)"
-              R"(total,,1119.66,119.66,1000.00,\u000d\u000asaved,,1 payment,34.69,,\u000d\u000a"})");
+              R"(total,,1119.66,119.66,1000.00,\u000d\u000asaved,,1 payment,34.69,,\u000d\u000a",)"
+              R"("chart":{"start":"1000.00","balanceScale":["0.00","500.00","1000.00"],)"
+              R"("paymentScale":["0.00","100.00","200.00","300.00"],"timeUnit":"payments",)"
+              R"("timeScale":[{"payments":0,"text":"0"},{"payments":1,"text":"1"},{"payments":2,"text":"2"},)"
+              R"({"payments":3,"text":"3"}]}})");
 }
 
 // The table's part of the JSON as the command line's RFC 4180 CSV has it:
@@ -192,8 +200,9 @@ TEST(PageSchedule, ATablesCellsAndCsvAreTheCommandLinesToTheLastRow)
         const std::string words =
             R"(,"summary":)" + JsonString(runs::TableSummary(schedule)) + R"(,"extraSummary":)" +
             (extra ? JsonString(runs::ExtraSummary(schedule, *extra)) : "null");
-        EXPECT_EQ(json, R"({"messages":[],"refusal":null,)" + table.substr(1, table.size() - 2) + words +
-                            R"(,"csv":)" + JsonString(csv) + '}')
+        EXPECT_EQ(json.substr(0, json.find(R"(,"chart")")),
+                  R"({"messages":[],"refusal":null,)" + table.substr(1, table.size() - 2) + words +
+                      R"(,"csv":)" + JsonString(csv))
             << c.principal << ' ' << c.extra << ' ' << c.first;
     }
 }
@@ -220,7 +229,7 @@ TEST(PageSchedule, NoTableSaysWhy)
         EXPECT_EQ(ScheduleJson(c.principal, c.rate, c.term, 12, c.separator, c.extra, c.first),
                   R"({"messages":)" + c.messages + R"(,"refusal":")" + c.refusal +
                       R"(","columns":[],"rows":[],"total":null,"saved":null,"summary":null,"extraSummary":null,)"
-                      R"("csv":""})")
+                      R"("csv":"","chart":null})")
             << c.principal << ' ' << c.extra << ' ' << c.first;
 }
 
@@ -236,6 +245,77 @@ TEST(PagePaymentSchedule, RunsUntilThePaymentClearsTheLoan)
               "182.40\",\"extraSummary\":null");
     EXPECT_NE(PaymentScheduleJson("1000", "12", 1, ".", "600,00", "").find(R"("refusal":"the payment is not)"),
               std::string::npos);
+}
+
+TEST(PageChart, AFewRoundAmountsUpToTheTop)
+{
+    const struct {
+        std::int64_t top;
+        std::vector<std::int64_t> amounts;
+    } cases[] = {
+        {35000000, {0, 10000000, 20000000, 30000000}},
+        {10000000, {0, 5000000, 10000000}},
+        {10000001, {0, 5000000, 10000000}},
+        {194542, {0, 50000, 100000, 150000}},
+        {40000, {0, 10000, 20000, 30000, 40000}},
+        {40001, {0, 20000, 40000}},
+        {3, {0, 1, 2, 3}},
+        {1, {0, 1}},
+        {0, {0}},
+        {-5, {0}},
+        // the step of the largest top int64 holds
+        {9223372036854775807, {0, 5000000000000000000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundAmountsUpTo(c.top), c.amounts) << c.top;
+}
+
+TEST(PageChart, TheTimeAxisInYearsOrInPaymentsUnderTwoYears)
+{
+    const struct {
+        std::int64_t payments;
+        int perYear;
+        std::string unit;
+        std::vector<std::int64_t> at;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {300, 12, "years", {0, 60, 120, 180, 240, 300}, {"0", "5", "10", "15", "20", "25"}},
+        {360, 12, "years", {0, 120, 240, 360}, {"0", "10", "20", "30"}},
+        {253, 12, "years", {0, 60, 120, 180, 240}, {"0", "5", "10", "15", "20"}},
+        {99645, 365, "years", {0, 36500, 73000}, {"0", "100", "200"}},
+        {24, 12, "years", {0, 12, 24}, {"0", "1", "2"}},
+        {23, 12, "payments", {0, 5, 10, 15, 20}, {"0", "5", "10", "15", "20"}},
+        {1, 1, "payments", {0, 1}, {"0", "1"}},
+        {104, 52, "years", {0, 52, 104}, {"0", "1", "2"}},
+        {3, 2, "payments", {0, 1, 2, 3}, {"0", "1", "2", "3"}},
+    };
+    for (const auto& c : cases) {
+        const auto axis = TimeAxisOf(c.payments, c.perYear);
+        EXPECT_EQ(axis.unit, c.unit) << c.payments << ' ' << c.perYear;
+        std::vector<std::int64_t> at;
+        std::vector<std::string> texts;
+        for (const auto& mark : axis.marks) {
+            at.push_back(mark.payments);
+            texts.push_back(mark.text);
+        }
+        EXPECT_EQ(at, c.at) << c.payments << ' ' << c.perYear;
+        EXPECT_EQ(texts, c.texts) << c.payments << ' ' << c.perYear;
+    }
+}
+
+TEST(PageChart, StartsFromThePrincipalOfEachKindOfTable)
+{
+    const auto chartOf = [](const std::string& json) { return json.substr(json.find(R"("chart":)")); };
+    EXPECT_EQ(chartOf(PaymentScheduleJson("1000", "12", 1, ".", "600", "")),
+              R"("chart":{"start":"1000.00","balanceScale":["0.00","500.00","1000.00"],)"
+              R"("paymentScale":["0.00","200.00","400.00","600.00"],"timeUnit":"years",)"
+              R"("timeScale":[{"payments":0,"text":"0"},{"payments":1,"text":"1"},{"payments":2,"text":"2"}]}})");
+    // 253 payments of 2145.42 with the extra, the last 1003.48
+    EXPECT_EQ(chartOf(ScheduleJson("350000", "4,5", "25", 12, ",", "200", "")),
+              R"("chart":{"start":"350000.00","balanceScale":["0.00","100000.00","200000.00","300000.00"],)"
+              R"("paymentScale":["0.00","1000.00","2000.00"],"timeUnit":"years",)"
+              R"("timeScale":[{"payments":0,"text":"0"},{"payments":60,"text":"5"},{"payments":120,"text":"10"},)"
+              R"({"payments":180,"text":"15"},{"payments":240,"text":"20"}]}})");
 }
 
 TEST(PageSolve, AnswersTheThreeQuestions)
