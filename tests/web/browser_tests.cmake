@@ -5,6 +5,8 @@
 # with its own.
 find_program(VERMADA_CHROMIUM NAMES chromium chromium-browser)
 find_program(VERMADA_NPM npm)
+# Reads the printed page's text; without it that test is skipped.
+find_program(VERMADA_PDFTOTEXT pdftotext)
 set(VERMADA_CALC "" CACHE FILEPATH "A native vermada-calc whose tables the page's are compared with")
 set(web_page_tests OFF)
 if(VERMADA_CHROMIUM AND VERMADA_NPM)
@@ -22,10 +24,11 @@ if(VERMADA_CHROMIUM AND VERMADA_NPM)
              COMMAND ${CMAKE_COMMAND} -DNPM=${VERMADA_NPM} -DNPM_DIR=${npm_dir}
                      -P ${CMAKE_CURRENT_LIST_DIR}/npm_ci_once.cmake)
     set_tests_properties(web_npm_ci PROPERTIES FIXTURES_SETUP web_npm RESOURCE_LOCK web_npm)
-    foreach(suite IN ITEMS window schedule page_load engine_calls)
+    foreach(suite IN ITEMS window schedule page_load engine_calls reading small_screens dark)
         add_test(NAME web_page_${suite}
                  COMMAND ${CMAKE_COMMAND} -E env VERMADA_WEB_DIR=${PROJECT_BINARY_DIR}
                          VERMADA_CHROMIUM=${VERMADA_CHROMIUM} VERMADA_CALC=${VERMADA_CALC}
+                         VERMADA_PDFTOTEXT=$<$<BOOL:${VERMADA_PDFTOTEXT}>:${VERMADA_PDFTOTEXT}>
                          ${VERMADA_NODE} --test ${npm_dir}/${suite}.test.mjs)
         set_tests_properties(web_page_${suite} PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900)
     endforeach()

@@ -32,10 +32,12 @@ export const FORMS = {
   file: () => pathToFileURL(join(webDir, 'vermada.html')).href,
 };
 
-// `form`: "served" or "file".  Resolves once the window is built and the
-// focus is in edPrincipal.
-export async function openPage({ form = 'served', locale = 'en-US', viewport = { width: 1024, height: 900 }, scale = 1 } = {}) {
-  const context = await browser.newContext({ locale, viewport, deviceScaleFactor: scale, acceptDownloads: true });
+// `form`: "served" or "file"; `colorScheme` the system's, "light" or
+// "dark".  Resolves once the window is built and the focus is in
+// edPrincipal.
+export async function openPage({ form = 'served', locale = 'en-US', viewport = { width: 1024, height: 900 }, scale = 1,
+  colorScheme = 'light' } = {}) {
+  const context = await browser.newContext({ locale, viewport, deviceScaleFactor: scale, colorScheme, acceptDownloads: true });
   const page = await context.newPage();
   const log = { consoleErrors: [], pageErrors: [], requests: [] };
   page.on('console', (message) => {

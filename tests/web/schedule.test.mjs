@@ -91,8 +91,8 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
     assert.deepEqual(await calculate(page), []);
     assert.equal(await resultText(page), '599.56');
     await waitForTable(page);
-    // As many steps again as the older table would take to pass a group
-    // of 10,000 rows, had it not stopped.
+    // Steps enough for the older table to add rows and begin groups of
+    // them, had it not stopped.
     await page.evaluate(() => new Promise((resolve) => {
       let steps = 0;
       const step = () => (++steps > 10 ? resolve() : setTimeout(step, 0));
@@ -156,7 +156,8 @@ describe('the table and its chart', () => {
   // Rows 1 and 12 of the table, with a date column between the number and
   // the amounts or without.
   for (const first of ['', '2024-01-31']) {
-    test(`the chart${first ? ', dated' : ''}: the balance line and a bar pair per payment, summarised in words from the table`, () =>
+    test(`the chart${first ? ', dated' : ''}: the balance from the principal to 0.00 and a bar pair per payment, ` +
+      'summarised in words from the engine\'s figures', () =>
       withPage({}, async (page) => {
         if (first) await page.fill('#firstPayment', first);
         await enterLoan(page, { principal: '1000', rate: '12', term: '1', tag: 12 });
@@ -166,26 +167,76 @@ describe('the table and its chart', () => {
           const svg = document.querySelector('#chart svg');
           const names = (svg.getAttribute('aria-labelledby') || '').split(' ');
           const height = (selector) => Number(svg.querySelector(selector).getAttribute('height'));
+          const points = svg.querySelector('polyline.balance').getAttribute('points').split(' ').map((p) => p.split(',').map(Number));
+          const [bottom, side] = svg.querySelectorAll('line.axis');
           return {
             role: svg.getAttribute('role'),
             label: names.map((id) => document.getElementById(id).textContent).join(' '),
-            points: svg.querySelector('polyline.balance').getAttribute('points').split(' ').length,
+            points,
             interest: svg.querySelectorAll('rect.interest').length,
             principal: svg.querySelectorAll('rect.principal').length,
             firstBar: height('rect.interest') / height('rect.principal'),
-            lastY: Number(svg.querySelector('polyline.balance').getAttribute('points').split(' ').pop().split(',')[1]),
-            axisY: Number(svg.querySelector('line.axis').getAttribute('y1')),
+            axis: { bottom: Number(bottom.getAttribute('y1')), top: Number(side.getAttribute('y1')), left: Number(side.getAttribute('x1')) },
           };
         });
         assert.equal(chart.role, 'img');
-        assert.deepEqual([chart.points, chart.interest, chart.principal], [12, 12, 12]);
-        assert.equal(chart.lastY, chart.axisY, 'the balance ends on the axis: 0.00');
+        assert.deepEqual([chart.points.length, chart.interest, chart.principal], [13, 12, 12], 'the start and each payment');
+        assert.deepEqual(chart.points[0], [chart.axis.left, chart.axis.top], 'from the principal, the top of its scale');
+        assert.equal(chart.points.at(-1)[1], chart.axis.bottom, 'the balance ends on the axis: 0.00');
         assert.ok(Math.abs(chart.firstBar - 10.00 / 78.85) < 0.01, `the first bar's interest to principal: ${chart.firstBar}`);
-        for (const words of ['balance after payment 1: 921.15', 'after payment 12: 0.00', 'interest 10.00, principal 78.85',
-          'interest 0.88, principal 87.96']) {
+        for (const words of ['balance at the start: 1000.00', 'after payment 1: 921.15', 'after payment 12: 0.00',
+          'total interest: 66.19', 'interest 10.00, principal 78.85', 'interest 0.88, principal 87.96']) {
           assert.ok(chart.label.includes(words), `"${words}" in "${chart.label}"`);
         }
       }));
+  }
+
+  // The scales the engine chose, each text inside the drawing, as large as
+  // on a wide screen where the screen is a phone's.
+  const chartCases = [
+    { name: 'a mortgage, in years', loan: ['350000', '4.5', '25', 12],
+      balance: ['0.00', '100000.00', '200000.00', '300000.00'], payment: ['0.00', '500.00', '1000.00', '1500.00'],
+      time: ['0', '5', '10', '15', '20', '25'], unit: 'years', heading: 'balance from 350000.00 to 0.00' },
+    { name: 'a year, in payments', loan: ['1000', '12', '1', 12],
+      balance: ['0.00', '500.00', '1000.00'], payment: ['0.00', '50.00'], time: ['0', '5', '10'], unit: 'payments',
+      heading: 'balance from 1000.00 to 0.00' },
+    { name: 'amounts of sixteen digits', loan: ['9999999999999', '5', '30', 1],
+      balance: ['0.00', '5000000000000.00'], payment: ['0.00', '200000000000.00', '400000000000.00', '600000000000.00'],
+      time: ['0', '10', '20', '30'],
+      unit: 'years', heading: 'balance from 9999999999999.00 to 0.00' },
+  ];
+  for (const width of [360, 1024]) {
+    for (const c of chartCases) {
+      test(`the chart at ${width} px, ${c.name}: the engine's scales and a time axis, every label whole and legible`, () =>
+        withPage({ viewport: { width, height: 900 } }, async (page) => {
+          const [principal, rate, term, tag] = c.loan;
+          await enterLoan(page, { principal, rate, term, tag });
+          await calculate(page);
+          await waitForTable(page);
+          const drawn = await page.evaluate(() => {
+            const svg = document.querySelector('#chart svg');
+            const box = svg.getBoundingClientRect();
+            const perUnit = box.width / svg.viewBox.baseVal.width;
+            const texts = [...svg.querySelectorAll('text')].map((t) => {
+              const r = t.getBoundingClientRect();
+              return { text: t.textContent, className: t.getAttribute('class'), x: Number(t.getAttribute('x')),
+                inside: r.left >= box.left - 0.5 && r.right <= box.right + 0.5 && r.top >= box.top - 0.5 && r.bottom <= box.bottom + 0.5,
+                size: parseFloat(getComputedStyle(t).fontSize) * perUnit };
+            });
+            return { texts, width: box.width };
+          });
+          const scale = drawn.texts.filter((t) => t.className === 'scale').map((t) => t.text);
+          assert.deepEqual(scale, [...c.balance, ...c.payment, ...c.time, c.unit]);
+          assert.ok(drawn.texts.some((t) => t.text === c.heading), `"${c.heading}" over the balance`);
+          for (const t of drawn.texts) {
+            assert.ok(t.inside, `"${t.text}" within the drawing`);
+            assert.ok(t.size >= 12, `"${t.text}" at ${t.size} px`);
+          }
+          // The marks of the time axis from left to right.
+          const marks = drawn.texts.filter((t) => c.time.includes(t.text) && t.className === 'scale').map((t) => t.x);
+          assert.deepEqual(marks, [...marks].sort((a, b) => a - b));
+        }));
+    }
   }
 });
 

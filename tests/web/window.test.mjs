@@ -321,10 +321,10 @@ describe('the window as its form table has it', () => {
       const field = await page.evaluate(() => {
         const e = document.getElementById('edResult');
         const style = getComputedStyle(e);
-        const probe = document.createElement('input');
-        probe.className = e.className;
-        probe.style.color = '';
-        document.getElementById('clientArea').append(probe);
+        // the system's grey, as the stylesheet has it
+        const probe = document.createElement('span');
+        probe.style.color = 'var(--grey-text)';
+        e.after(probe);
         const grey = getComputedStyle(probe).color;
         probe.remove();
         return { readOnly: e.readOnly, disabled: e.disabled, tabIndex: e.tabIndex, color: style.color, grey,

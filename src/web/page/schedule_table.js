@@ -1,25 +1,42 @@
-// The repayment table, built a few thousand rows at a time so that a
-// 100,000-row table never holds the page up.  It stops once a newer table
-// has taken over (`isCurrent()` says it has not).  Its rows are grids of
-// columns as wide as their longest cell (the stylesheet's
-// --schedule-columns), so that each row lays itself out and the rows out
-// of view are skipped: a table laid out as a table has every row laid out
-// again at each step.
+// The repayment table, built a step at a time so that a 100,000-row
+// table never holds the page up.  It stops once a newer table has taken
+// over (`isCurrent()` says it has not).  Its rows are grids of columns as
+// wide as their widest cell (the stylesheet's --schedule-columns), so that
+// each row lays itself out.  Every row is laid out as soon as it is in,
+// so that each is in the accessibility tree wherever it is scrolled to: a
+// row whose rendering was skipped from the start is not.  A full group of
+// rows, laid out, is then skipped while out of view (it keeps its place
+// in the tree), so that each frame of the build does not walk the rows
+// before it.  aria-rowcount and aria-rowindex say where a row stands.
 import { footerLines } from './schedule_columns.js';
 import { nextTask } from './next_task.js';
 
-const ROWS_PER_STEP = 2000;
-// Rows go into a hidden group and are shown a group at a time: rows added
-// where they are seen have the whole table laid out again at every step.
-const ROWS_PER_GROUP = 10000;
-// A row's height as the stylesheet draws it, near enough for a scroll bar.
-const ROW_HEIGHT_REM = 1.35;
+// Each step lays out the rows it adds before it ends, and takes about
+// this long: as many rows as the previous step's time says fit.
+const STEP_MS = 40;
+const FIRST_STEP_ROWS = 200;
+const FEWEST_STEP_ROWS = 50;
+const MOST_STEP_ROWS = 5000;
+// Rows stand in groups of this many (an even number keeps the stripes
+// in step).
+const ROWS_PER_GROUP = 2000;
+
+// A group laid out, from now on drawn only where it is seen, as high as
+// it was laid out.
+function settle(group) {
+  group.style.containIntrinsicSize = `auto ${group.getBoundingClientRect().height}px`;
+  group.classList.add('settled');
+}
+// Room a column keeps beyond its measured text, in em: the digits of a
+// longer number than the one measured are no wider (tabular figures).
+const COLUMN_SLACK_EM = 0.1;
 
 // The roles a table has, given again: its parts are displayed as blocks
 // and grids, which some browsers take as the end of the table.
-function row(cells, cellTag, headTag) {
+function row(cells, cellTag, headTag, index) {
   const tr = document.createElement('tr');
   tr.setAttribute('role', 'row');
+  tr.setAttribute('aria-rowindex', String(index));
   cells.forEach((text, i) => {
     const head = i === 0 && headTag;
     const cell = document.createElement(head ? headTag : cellTag);
@@ -37,27 +54,69 @@ function rowGroup(tag) {
   return group;
 }
 
-// Each column as wide as its longest text: the cells are digits, a
-// separator and the column names, one character wide or less each.
-function columnWidths(schedule, footer) {
-  const longest = schedule.columns.map((title) => title.length);
-  const measure = (cells) => cells.forEach((text, i) => { if (text.length > longest[i]) longest[i] = text.length; });
-  schedule.rows.forEach(measure);
-  footer.forEach(measure);
-  return longest.map((n) => `calc(${n + 1}ch + 16px)`).join(' ');
+// Widths in em of texts as the table draws them, bold or not.
+function textMeasure(table) {
+  const probe = document.createElement('span');
+  probe.setAttribute('aria-hidden', 'true');
+  Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', fontSize: '100px' });
+  table.append(probe);
+  const widthOf = (text, bold) => {
+    probe.style.fontWeight = bold ? 'bold' : 'normal';
+    probe.textContent = text;
+    return probe.getBoundingClientRect().width / 100;
+  };
+  return { widthOf, done: () => probe.remove() };
+}
+
+// Each column as wide as its widest text: the headings and the lines
+// below the rows as measured, the rows' cells, which are digits, a
+// separator, "-" or a date, by their count of characters at the widest
+// digit's width.
+function columnWidthsEm(table, schedule, footer) {
+  const measure = textMeasure(table);
+  try {
+    const digit = Math.max(measure.widthOf('0', false), measure.widthOf('0', true));
+    const longest = schedule.columns.map(() => 0);
+    for (const cells of schedule.rows) {
+      cells.forEach((text, i) => { if (text.length > longest[i]) longest[i] = text.length; });
+    }
+    return schedule.columns.map((title, i) => Math.max(
+      measure.widthOf(title, true),
+      ...footer.map((cells) => measure.widthOf(cells[i], true)),
+      longest[i] * digit,
+    ) + COLUMN_SLACK_EM);
+  } finally {
+    measure.done();
+  }
+}
+
+// The columns' widths, and their sum, from which the stylesheet sizes the
+// text so that the table fits its box where it can.
+function setColumns(table, widths) {
+  table.style.setProperty('--schedule-columns',
+    widths.map((em) => `calc(${em.toFixed(3)}em + 2 * var(--cell-pad))`).join(' '));
+  table.style.setProperty('--schedule-width-em', widths.reduce((a, b) => a + b, 0).toFixed(3));
+  table.style.setProperty('--schedule-column-count', String(widths.length));
 }
 
 // Resolves true once every row is in, false when a newer table took over.
-export async function showScheduleTable(table, schedule, isCurrent) {
+// `caption` names the table.
+export async function showScheduleTable(table, schedule, caption, isCurrent) {
   table.replaceChildren();
   table.dataset.state = 'building';
   table.setAttribute('aria-busy', 'true');
   table.setAttribute('role', 'table');
   const footer = footerLines(schedule);
-  table.style.setProperty('--schedule-columns', columnWidths(schedule, footer));
+  // The header, the rows and the lines below them.
+  table.setAttribute('aria-rowcount', String(1 + schedule.rows.length + footer.length));
+  const name = document.createElement('caption');
+  name.textContent = caption;
+  table.append(name);
+  setColumns(table, columnWidthsEm(table, schedule, footer));
   const head = rowGroup('thead');
   const header = document.createElement('tr');
   header.setAttribute('role', 'row');
+  header.setAttribute('aria-rowindex', '1');
   for (const title of schedule.columns) {
     const th = document.createElement('th');
     th.scope = 'col';
@@ -67,26 +126,34 @@ export async function showScheduleTable(table, schedule, isCurrent) {
   }
   head.append(header);
   const foot = rowGroup('tfoot');
-  for (const cells of footer) foot.append(row(cells, 'td', 'th'));
+  footer.forEach((cells, i) => foot.append(row(cells, 'td', 'th', 2 + schedule.rows.length + i)));
   table.append(head, foot);
 
   let body = null;
-  for (let start = 0; start < schedule.rows.length; start += ROWS_PER_STEP) {
+  let stepRows = FIRST_STEP_ROWS;
+  for (let start = 0; start < schedule.rows.length;) {
+    const began = performance.now();
     if (start % ROWS_PER_GROUP === 0) {
-      if (body) body.hidden = false;
+      // The group before was laid out whole by the step before.
+      if (body) settle(body);
       body = rowGroup('tbody');
-      body.hidden = start > 0;
       table.insertBefore(body, foot);
     }
+    // A step within one group.
+    const end = Math.min(start + stepRows, start - (start % ROWS_PER_GROUP) + ROWS_PER_GROUP, schedule.rows.length);
     const chunk = document.createDocumentFragment();
-    for (const cells of schedule.rows.slice(start, start + ROWS_PER_STEP)) chunk.append(row(cells, 'td'));
+    for (let i = start; i < end; ++i) chunk.append(row(schedule.rows[i], 'td', null, 2 + i));
     body.append(chunk);
-    body.style.containIntrinsicSize = `auto ${body.rows.length * ROW_HEIGHT_REM}rem`;
-    table.dataset.rowsShown = String(Math.min(start + ROWS_PER_STEP, schedule.rows.length));
+    // Laid out now, within the step it is measured by.
+    void table.offsetHeight;
+    const took = performance.now() - began;
+    stepRows = Math.min(MOST_STEP_ROWS, Math.max(FEWEST_STEP_ROWS, Math.round((stepRows * STEP_MS) / Math.max(took, 1))));
+    start = end;
+    table.dataset.rowsShown = String(end);
     await nextTask();
     if (!isCurrent()) return false;
   }
-  if (body) body.hidden = false;
+  if (body) settle(body);
   table.dataset.rowsShown = String(schedule.rows.length);
   table.dataset.state = 'complete';
   table.removeAttribute('aria-busy');
@@ -98,4 +165,5 @@ export function clearScheduleTable(table) {
   table.dataset.state = 'empty';
   table.dataset.rowsShown = '0';
   table.removeAttribute('aria-busy');
+  table.removeAttribute('aria-rowcount');
 }

@@ -1,7 +1,7 @@
 // Everything below the window that shows one repayment table: its
 // caption, the table, the chart and the CSV behind the download link.
 import { showScheduleTable, clearScheduleTable } from './schedule_table.js';
-import { drawScheduleChart } from './schedule_chart.js';
+import { drawScheduleChart, clearScheduleChart } from './schedule_chart.js';
 import { CsvDownload } from './csv_download.js';
 
 export class ScheduleView {
@@ -13,6 +13,7 @@ export class ScheduleView {
     this.chart = root.getElementById('chart');
     this.csv = new CsvDownload(root.getElementById('downloadCsv'));
     this.box = root.getElementById('scheduleBox');
+    this.heading = root.getElementById('scheduleHeading');
   }
 
   // `schedule` as the engine gave it, with no messages left to show;
@@ -31,12 +32,15 @@ export class ScheduleView {
     this.box.hidden = false;
     drawScheduleChart(this.chart, schedule);
     this.csv.offer(schedule.csv);
-    return showScheduleTable(this.table, schedule, isCurrent);
+    // Named as the section is, with the loan it is of: "Repayment table:
+    // 350000 at 4.5 % for 25 years, monthly".
+    const name = `${this.heading.textContent}: ${caption.replace(/\.$/, '')}`;
+    return showScheduleTable(this.table, schedule, name, isCurrent);
   }
 
   clearTable() {
     clearScheduleTable(this.table);
-    this.chart.replaceChildren();
+    clearScheduleChart(this.chart);
     this.csv.withdraw();
     this.box.hidden = true;
   }

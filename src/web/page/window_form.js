@@ -1,15 +1,15 @@
 // The calculator's window built from the engine's form table: the same
 // controls in creation order (a screen reader's order, which is also the
-// tab order of the stops), places and sizes in CSS pixels.
-import { fitFontSize, contentFitsBox } from './fit_text.js';
-
-const px = (n) => `${n}px`;
+// tab order of the stops), places and sizes in the design's pixels.  One
+// of those is the stylesheet's --u: a CSS pixel, or more on a phone, where
+// the window is drawn larger as a whole.
+import { fitFontSize, contentFitsBox, designPx } from './fit_text.js';
 
 function place(element, control, originLeft = 0, originTop = 0) {
-  element.style.left = px(control.left - originLeft);
-  element.style.top = px(control.top - originTop);
-  element.style.width = px(control.width);
-  element.style.height = px(control.height);
+  element.style.left = designPx(control.left - originLeft);
+  element.style.top = designPx(control.top - originTop);
+  element.style.width = designPx(control.width);
+  element.style.height = designPx(control.height);
 }
 
 function makeLabel(control) {
@@ -22,9 +22,9 @@ function makeLabel(control) {
     label.classList.add('wraps');
     place(label, control);
   } else {
-    label.style.left = px(control.left);
-    label.style.top = px(control.top);
-    label.style.height = px(control.height);
+    label.style.left = designPx(control.left);
+    label.style.top = designPx(control.top);
+    label.style.height = designPx(control.height);
   }
   return label;
 }
@@ -103,10 +103,10 @@ function boundsOf(controls) {
 // Builds the window into `client`; returns the controls' elements by name.
 export function buildWindow(client, form) {
   const { controls } = form;
-  client.style.width = px(form.window.clientWidth);
-  client.style.height = px(form.window.clientHeight);
-  client.style.fontSize = px(form.font.pixelHeight);
-  client.style.lineHeight = px(form.font.lineHeight);
+  client.style.width = designPx(form.window.clientWidth);
+  client.style.height = designPx(form.window.clientHeight);
+  client.style.fontSize = designPx(form.font.pixelHeight);
+  client.style.lineHeight = designPx(form.font.lineHeight);
   client.style.setProperty('--design-face', `"${form.font.face}"`);
   document.documentElement.style.setProperty('--design-face', `"${form.font.face}"`);
 
@@ -148,24 +148,53 @@ export function buildWindow(client, form) {
 
 // Labels that would be cut shrink their font instead: a wrapping label's
 // text within its box at word boundaries, an auto-sized one's before the
-// control to its right.  Done once the fonts are there.
+// control to its right; a greyed field's text too, which is shown whole.
+// Done once the fonts are there, and again whenever the window is drawn
+// at another size: text does not grow exactly in proportion.
 export function fitLabels(form, elements) {
+  const client = elements.get(form.controls[0].name).closest('.client-area');
+  fitAtScale(form, elements, client);
+  if (windowsRefitted.has(client)) return;
+  windowsRefitted.add(client);
+  let width = client.getBoundingClientRect().width;
+  new ResizeObserver(() => {
+    const now = client.getBoundingClientRect().width;
+    if (now === width) return;
+    width = now;
+    fitAtScale(form, elements, client);
+  }).observe(client);
+}
+
+const windowsRefitted = new WeakSet();
+
+// Drawn larger, a font shrinks by a quarter of a design pixel at a time:
+// a whole one would take the text further below the size it is drawn
+// larger for.
+const FINE_FIT_STEP = 0.25;
+
+function fitAtScale(form, elements, client) {
   const full = form.font.pixelHeight;
+  // CSS pixels a design pixel.
+  const scale = client.getBoundingClientRect().width / form.window.clientWidth;
+  const step = scale > 1 ? FINE_FIT_STEP : 1;
+  const fit = (element, fits) => fitFontSize(element, full, fits, step);
   for (const control of form.controls) {
     const element = elements.get(control.name);
     if (!element) continue;
     if (control.kind === 'label') {
       if (control.wraps) {
-        fitFontSize(element, full, () => contentFitsBox(element));
+        fit(element, () => contentFitsBox(element));
       } else {
-        const room = control.rightEdge - control.left;
-        fitFontSize(element, full, () => element.getBoundingClientRect().width <= room);
+        const room = (control.rightEdge - control.left) * scale;
+        fit(element, () => element.getBoundingClientRect().width <= room);
       }
     } else if (control.kind === 'button') {
-      fitFontSize(element, full, () => contentFitsBox(element));
+      fit(element, () => contentFitsBox(element));
     } else if (control.kind === 'radio') {
       const caption = element.nextElementSibling;
-      fitFontSize(caption, full, () => contentFitsBox(caption));
+      fit(caption, () => contentFitsBox(caption));
+    } else if (control.kind === 'edit' && !control.enabled && element.value) {
+      fit(element, () => element.scrollWidth <= element.clientWidth);
     }
   }
 }
