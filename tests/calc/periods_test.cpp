@@ -16,10 +16,12 @@ TEST(ParsePeriod, CaptionsInAnyCaseAndTheirNumbers)
     } cases[] = {
         {"yearly", 1}, {"Six Monthly", 2}, {"FOUR MONTHLY", 3}, {" quarterly ", 4}, {"bimonthly", 6},
         {"monthly", 12}, {"twice monthly", 24}, {"fortnightly", 26}, {"weekly", 52}, {"daily", 365},
-        {"1", 1}, {"12", 12}, {" 365 ", 365},
+        {"YEARLY", 1}, {"QuArterly", 4}, {"1", 1}, {"12", 12}, {" 365 ", 365},
         // no prefix, no longer text, no other spacing
         {"month", std::nullopt}, {"four", std::nullopt}, {"m", std::nullopt}, {"monthlyx", std::nullopt},
         {"six  monthly", std::nullopt}, {"\tmonthly", std::nullopt},
+        // as long as a caption and beginning alike, but another word
+        {"weakly", std::nullopt}, {"dally", std::nullopt},
         // exactly the plain numbers of the periods
         {"012", std::nullopt}, {"5", std::nullopt}, {"12.0", std::nullopt}, {"+12", std::nullopt},
         {"", std::nullopt}, {"   ", std::nullopt},
