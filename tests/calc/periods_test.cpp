@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vermada {
 namespace {
@@ -21,13 +22,22 @@ TEST(ParsePeriod, CaptionsInAnyCaseAndTheirNumbers)
         {"month", std::nullopt}, {"four", std::nullopt}, {"m", std::nullopt}, {"monthlyx", std::nullopt},
         {"six  monthly", std::nullopt}, {"\tmonthly", std::nullopt},
         // as long as a caption and beginning alike, but another word
-        {"weakly", std::nullopt}, {"dally", std::nullopt},
+        {"weakly", std::nullopt}, {"dally", std::nullopt}, {"nearly", std::nullopt}, // or ending alike
         // exactly the plain numbers of the periods
         {"012", std::nullopt}, {"5", std::nullopt}, {"12.0", std::nullopt}, {"+12", std::nullopt},
         {"", std::nullopt}, {"   ", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParsePeriod(c.text), c.perYear) << '"' << c.text << '"';
+}
+
+// A text is its view only, though the characters after it are digits.
+TEST(ParsePeriod, ReadsNoFurtherThanTheText)
+{
+    const std::string_view digits = "3650";
+    EXPECT_EQ(ParsePeriod(digits.substr(0, 3)), 365);
+    EXPECT_EQ(ParsePeriod(digits.substr(0, 1)), 3);
+    EXPECT_EQ(ParsePeriod(std::string_view("monthly12").substr(0, 7)), 12);
 }
 
 TEST(ParsePeriod, ListsWhatItTakes)
