@@ -72,6 +72,7 @@ TEST(Power, BranchesInOrder)
     // 2: zero base, positive exponent, fractional or not
     EXPECT_EQ(Power(0.0, 2.5), Extended(0));
     EXPECT_EQ(Power(0.0, 3.0), Extended(0));
+    EXPECT_EQ(Power(0.0, 0.5), Extended(0)); // below 1 too: not ln 0
     // 3: integer powers by squaring, negative exponents through 1/result
     EXPECT_EQ(Power(2.0, 10.0), Extended(1024));
     EXPECT_EQ(Power(2.0, -3.0), Extended(0.125));
@@ -80,6 +81,9 @@ TEST(Power, BranchesInOrder)
     const Extended b2 = b * b, b4 = b2 * b2, b8 = b4 * b4;
     EXPECT_EQ(Power(b, -12.0), 1 / (b4 * b8)); // bits of 12: 4 + 8
     EXPECT_EQ(Power(b, 13.0), (b * b4) * b8);
+    // a reciprocal of exactly 1 is no fault
+    EXPECT_EQ(Power(1.0, -3.0), Extended(1));
+    EXPECT_EQ(Power(-1.0, -2.0), Extended(1));
     // up to |e| = 2^31 − 1 inclusive, with the sign of an odd power
     EXPECT_EQ(Power(-1.0, -2147483647.0), Extended(-1));
     EXPECT_EQ(Power(-1.0, 2147483647.0), Extended(-1));
@@ -109,7 +113,9 @@ TEST(Power, Faults)
 {
     EXPECT_EQ(Power(0.0, -1.0), kNone);                  // 1 / 0 in branch 3
     EXPECT_EQ(Power(TwoTo(-9966), -2.0), kNone);         // 1 / underflowed 0
-    EXPECT_EQ(Power(TwoTo(9966), 2.0), kNone);           // product overflow
+    EXPECT_EQ(Power(TwoTo(9966), 2.0), kNone);           // the square overflows
+    EXPECT_EQ(Power(TwoTo(6000), 3.0), kNone);           // the last product does, its factors not
+    EXPECT_EQ(Power(TwoTo(6000), -3.0), kNone);          // nor its reciprocal then
     EXPECT_EQ(Power(TwoTo(-16410), -1.0), kNone);        // reciprocal of a denormal overflows
     EXPECT_EQ(Power(0.0, -0.5), kNone);                  // ln 0 in branch 4
     EXPECT_EQ(Power(-1.5, 0.5), kNone);                  // ln of a negative number
