@@ -79,7 +79,7 @@ export class PageController {
   // after the calculation that showed them, whose table is then refused.
   async showTermTable({ entries = this.entries(), messagesShown = false, from } = {}) {
     const options = this.view.tableOptions();
-    const schedule = this.client.schedule({ ...entries, ...options });
+    const schedule = this.client.schedule({ ...entries, ...options, asked: from || '' });
     if (schedule.messages.length && !messagesShown) {
       await this.view.showMessages(schedule.messages, from);
       return false;
