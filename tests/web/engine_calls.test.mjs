@@ -32,7 +32,7 @@ describe('every call the engine lists, by name', () => {
       [139, '975.73']],
     ['solve', { ...loan, question: 'principal', amount: '599.56', first: '6', second: '30' }, (a) => a.answer, { principal: 100001 }],
     ['solve', { ...loan, question: 'term', amount: '700', first: '100000', second: '6' }, (a) => a.answer,
-      { payments: 252, last: '125.15' }],
+      { payments: 252, last: '125.15', words: '252 payments (21 years), the last 125.15' }],
   ];
   for (const [name, args, pick, expected] of cases) {
     test(`${name} ${JSON.stringify(args)}`, () => assert.deepEqual(pick(client[name](args)), expected));
