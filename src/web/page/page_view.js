@@ -178,6 +178,7 @@ export class PageView {
     const { input, answer } = this.below[asked];
     const why = answer.ownerDocument.createElement('span');
     why.id = `${answer.id}Reason`;
+    why.className = 'refusal';
     why.textContent = reason;
     answer.replaceChildren(why);
     input.setAttribute('aria-invalid', 'true');
