@@ -33,7 +33,7 @@ describe('Calculate writes the link; the link opens the same page, calculated', 
   const cases = [
     { name: 'a loan with an extra amount', loan: { principal: '350000', rate: '4.5', term: '25', tag: 12 }, below: { extraAmount: '200' },
       fragment: 'principal=350000&rate=4.5&term=25&period=12&extra=200' },
-    { name: 'the specified yearly loan', loan: { principal: '1000', rate: '10', term: '1', tag: 1 },
+    { name: 'a year of 1000 at 10 %, paid yearly', loan: { principal: '1000', rate: '10', term: '1', tag: 1 },
       fragment: 'principal=1000&rate=10&term=1&period=1', result: '1100.01' },
     { name: 'every field, with texts to escape', locale: 'de-DE',
       loan: { principal: ' 1e3 ', rate: '6,5', term: '30', tag: 365 },
