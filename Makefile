@@ -68,16 +68,18 @@ test-sanitize: deps
 # one under Wine, the WebAssembly one under node and in Chromium, then the
 # fuzzers for a short while.  Two parts at a time (scripts/test-streams),
 # the longest first, each with half of JOBS for its tests; every line of
-# their output is marked with its part's name.
+# their output is marked with its part's name.  test-deps has installed
+# what each needs.
 HALF_JOBS = $(shell j=$$(( $(JOBS) / 2 )); [ $$j -ge 1 ] || j=1; echo $$j)
 SUB_MAKE = $(MAKE) -j1 --no-print-directory JOBS=$(HALF_JOBS)
 test: test-deps
 	@./scripts/test-streams \
-		"arm64:$(SUB_MAKE) test-arm64" \
+		"arm64:CTEST_PARALLEL_LEVEL=$(HALF_JOBS) ./scripts/test-arm64" \
 		"windows:$(SUB_MAKE) test-windows" \
 		"werror+web:$(SUB_MAKE) test-plain test-web" \
 		"sanitize:$(SUB_MAKE) test-sanitize" \
 		"release:$(SUB_MAKE) test-builds" \
+		"arm64 package:$(SUB_MAKE) test-package-arm64" \
 		"fuzz:CTEST_PARALLEL_LEVEL=$(HALF_JOBS) ./fuzz/run-fuzzers 20"
 
 # What every part of `make test` installs, before they run side by side
