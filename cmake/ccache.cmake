@@ -14,8 +14,12 @@ if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER AND NOT DEFINED ENV{CMAKE_CXX_COMPILE
         # relative to it, and the folder compiled in left out: a clone in
         # another folder (CI's) reuses what an earlier clone compiled.  A
         # debugger then finds the sources from the build folder, where
-        # they are relative to it.
+        # they are relative to it.  Depend mode: the headers a compile read
+        # come from its own -MD list, so that a miss costs the compile
+        # alone, not a run of the preprocessor before it (a tenth more on
+        # a fresh cache).
         set(CMAKE_CXX_COMPILER_LAUNCHER
-            ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${VERMADA_CCACHE})
+            ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+            ${VERMADA_CCACHE})
     endif()
 endif()
