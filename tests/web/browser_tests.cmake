@@ -8,8 +8,8 @@ find_program(VERMADA_CHROMIUM NAMES chromium chromium-browser)
 find_program(VERMADA_NPM npm)
 set(VERMADA_CALC "" CACHE FILEPATH "A native vermada-calc whose tables the page's are compared with")
 set(web_page_tests OFF)
-set(web_lint OFF)
-if(VERMADA_NPM)
+if(VERMADA_CHROMIUM AND VERMADA_NPM)
+    set(web_page_tests ON)
     set(npm_dir ${PROJECT_BINARY_DIR}/tests/web/npm)
     file(GLOB browser_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.mjs)
     # The tests beside their node_modules: ES modules find packages only
@@ -23,18 +23,6 @@ if(VERMADA_NPM)
              COMMAND ${CMAKE_COMMAND} -DNPM=${VERMADA_NPM} -DNPM_DIR=${npm_dir}
                      -P ${CMAKE_CURRENT_LIST_DIR}/npm_ci_once.cmake)
     set_tests_properties(web_npm_ci PROPERTIES FIXTURES_SETUP web_npm RESOURCE_LOCK web_npm)
-    # ESLint over the page's JavaScript, from the source tree, with the
-    # config's copy beside node_modules (tests/web/eslint.config.mjs).
-    set(web_lint ON)
-    add_test(NAME web_lint
-             COMMAND ${VERMADA_NODE} ${npm_dir}/node_modules/eslint/bin/eslint.js
-                     --config ${npm_dir}/eslint.config.mjs --max-warnings 0
-                     src/web/page/*.js src/web/*.mjs src/web/engine_calls.js tests/web/*.mjs bench/*.mjs
-             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(web_lint PROPERTIES FIXTURES_REQUIRED web_npm)
-endif()
-if(VERMADA_CHROMIUM AND VERMADA_NPM)
-    set(web_page_tests ON)
     foreach(suite IN ITEMS window schedule page_load)
         add_test(NAME web_page_${suite}
                  COMMAND ${CMAKE_COMMAND} -E env VERMADA_WEB_DIR=${PROJECT_BINARY_DIR}
@@ -42,6 +30,14 @@ if(VERMADA_CHROMIUM AND VERMADA_NPM)
                          ${VERMADA_NODE} --test ${npm_dir}/${suite}.test.mjs)
         set_tests_properties(web_page_${suite} PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900)
     endforeach()
+
+    # ESLint over the page's JavaScript, run from the source tree with the
+    # config's copy beside node_modules (tests/web/eslint.config.mjs).
+    add_test(NAME web_lint
+             COMMAND ${VERMADA_NODE} ${npm_dir}/node_modules/eslint/bin/eslint.js
+                     --config ${npm_dir}/eslint.config.mjs --max-warnings 0
+                     src/web/page/*.js src/web/*.mjs src/web/engine_calls.js tests/web/*.mjs bench/*.mjs
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(web_lint PROPERTIES FIXTURES_REQUIRED web_npm)
 endif()
-add_feature_info(WebPageTests web_page_tests "the page's tests in Chromium (need chromium and npm)")
-add_feature_info(WebLint web_lint "ESLint over the page's JavaScript (needs npm)")
+add_feature_info(WebPageTests web_page_tests "the page's tests in Chromium and ESLint over its JavaScript (need chromium and npm)")

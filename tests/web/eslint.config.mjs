@@ -28,13 +28,13 @@ export default [
     languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.node },
   },
   // Emscripten's --post-js: plain ES5 inside the module's factory, where
-  // Module and cwrap are in scope.
+  // Module, cwrap and the runtime's hooks (addOnInit) are in scope.
   {
     files: ['src/web/engine_calls.js'],
     languageOptions: {
       ecmaVersion: 5,
       sourceType: 'script',
-      globals: { Module: 'readonly', cwrap: 'readonly' },
+      globals: { Module: 'readonly', cwrap: 'readonly', addOnInit: 'readonly' },
     },
   },
   // The tests and the page's bench under node, and the functions they hand
