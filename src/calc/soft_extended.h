@@ -9,6 +9,7 @@
 // Operands are the encodings the unit itself produces: unnormals and
 // pseudo-denormals are not modelled.
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -37,8 +38,23 @@ public:
         x.significand_ = significand;
         return x;
     }
-    static SoftExtended FromInt64(std::int64_t value);
-    static SoftExtended FromUint64(std::uint64_t value);
+    // Exact: every 64-bit integer fits the significand.  Here in the header
+    // so that constant operands fold away.
+    static constexpr SoftExtended FromUint64(std::uint64_t value)
+    {
+        if (value == 0)
+            return SoftExtended();
+        const int leading = std::countl_zero(value);
+        return FromBits(static_cast<std::uint16_t>(kOneField + 63 - leading), value << leading);
+    }
+    static constexpr SoftExtended FromInt64(std::int64_t value)
+    {
+        const bool negative = value < 0;
+        SoftExtended x = FromUint64(negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+        if (negative)
+            x.signExponent_ |= 0x8000;
+        return x;
+    }
 
     constexpr std::uint16_t SignExponent() const { return signExponent_; }
     constexpr std::uint64_t Significand() const { return significand_; }
@@ -48,10 +64,10 @@ public:
     double ToDouble() const;
     explicit operator double() const { return ToDouble(); }
 
-    bool IsFinite() const { return (signExponent_ & 0x7FFF) != 0x7FFF; }
-    bool IsNaN() const { return !IsFinite() && (significand_ << 1) != 0; }
-    bool IsZero() const { return (signExponent_ & 0x7FFF) == 0 && significand_ == 0; }
-    bool SignBit() const { return (signExponent_ & 0x8000) != 0; }
+    constexpr bool IsFinite() const { return (signExponent_ & 0x7FFF) != 0x7FFF; }
+    constexpr bool IsNaN() const { return !IsFinite() && (significand_ << 1) != 0; }
+    constexpr bool IsZero() const { return (signExponent_ & 0x7FFF) == 0 && significand_ == 0; }
+    constexpr bool SignBit() const { return (signExponent_ & 0x8000) != 0; }
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a, SoftExtended b);
@@ -82,8 +98,25 @@ public:
     }
 
 private:
-    // -1, 0, 1, or 2 for unordered.
-    static int Compare(SoftExtended a, SoftExtended b);
+    static constexpr int kOneField = 0x3FFF; // the exponent field of 1
+
+    // -1, 0, 1, or 2 for unordered.  Inline: the engine's loops test their
+    // bounds on every step.
+    static constexpr int Compare(SoftExtended a, SoftExtended b)
+    {
+        if (a.IsNaN() || b.IsNaN())
+            return 2;
+        if (a.IsZero() && b.IsZero())
+            return 0;
+        if (a.SignBit() != b.SignBit())
+            return a.SignBit() ? -1 : 1;
+        // The encodings order as the magnitudes do: exponent field, then significand.
+        const int ea = a.signExponent_ & 0x7FFF, eb = b.signExponent_ & 0x7FFF;
+        const int magnitude = ea != eb                            ? (ea < eb ? -1 : 1)
+                              : a.significand_ != b.significand_ ? (a.significand_ < b.significand_ ? -1 : 1)
+                                                                 : 0;
+        return a.SignBit() ? -magnitude : magnitude;
+    }
 
     std::uint16_t signExponent_ = 0;
     std::uint64_t significand_ = 0;

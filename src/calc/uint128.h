@@ -1,6 +1,9 @@
 #pragma once
 // Unsigned 128-bit integers for the software model of the extended format:
-// the compiler's own type where it has one, else a pair of 64-bit words.
+// the compiler's own type where it has one and the machine multiplies 64 × 64
+// into 128 bits, else a pair of 64-bit words.  WebAssembly has the type but
+// no such product: each product, shift and division of it becomes a library
+// call through memory, where the pair stays in registers.
 // Only what the model needs: shifts, bitwise or/and, +, -, comparisons,
 // a full 64 × 64 product and a 128 / 64 division.
 
@@ -10,7 +13,7 @@
 
 namespace vermada::wide {
 
-#if defined(__SIZEOF_INT128__) && !defined(VERMADA_PORTABLE_UINT128)
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !defined(VERMADA_PORTABLE_UINT128)
 
 __extension__ typedef unsigned __int128 U128; // __extension__: the type is a GNU one
 
