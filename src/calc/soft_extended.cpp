@@ -332,22 +332,9 @@ SoftExtended operator-(SoftExtended a, SoftExtended b)
     return a + -b;
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b)
+SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b)
 {
     const bool negative = a.SignBit() != b.SignBit();
-    // Normal operands and a normal product, the case of every repeated
-    // squaring: round the 128-bit product directly.
-    const int fa = a.SignExponent() & kMaxField, fb = b.SignExponent() & kMaxField;
-    if (IsNormal(fa) && IsNormal(fb)) {
-        const U128 p = wide::Mul64(a.Significand(), b.Significand());
-        const bool top = (wide::High(p) >> 63) != 0;
-        const std::uint64_t low = wide::Low(p);
-        const std::uint64_t kept = top ? wide::High(p) : (wide::High(p) << 1) | (low >> 63);
-        const std::uint64_t below = top ? low : low << 1; // the bits under the last place
-        const int field = fa + fb - kBias + (top ? 1 : 0);
-        if (field >= 1)
-            return RoundNormal(negative, field, kept, below, false);
-    }
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     if (!a.IsFinite() || !b.IsFinite())

@@ -9,6 +9,8 @@
 // Operands are the encodings the unit itself produces: unnormals and
 // pseudo-denormals are not modelled.
 
+#include "uint128.h"
+
 #include <bit>
 #include <concepts>
 #include <cstdint>
@@ -56,7 +58,7 @@ public:
         return x;
     }
 
-    constexpr std::uint16_t SignExponent() const { return signExponent_; }
+    constexpr std::uint16_t SignExponent() const { return static_cast<std::uint16_t>(signExponent_); }
     constexpr std::uint64_t Significand() const { return significand_; }
 
     // Rounded to nearest, ties to even, with double denormals and overflow
@@ -71,7 +73,29 @@ public:
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b)
+    {
+        // Normal operands and a normal product, the case of every repeated
+        // squaring: rounded here, where a loop keeps it out of memory.
+        const int fa = a.signExponent_ & 0x7FFF, fb = b.signExponent_ & 0x7FFF;
+        if (fa != 0 && fb != 0 && fa != 0x7FFF && fb != 0x7FFF) {
+            const wide::U128 p = wide::Mul64(a.significand_, b.significand_);
+            const std::uint64_t hi = wide::High(p), lo = wide::Low(p);
+            const int top = static_cast<int>(hi >> 63);
+            std::uint64_t kept = top != 0 ? hi : (hi << 1) | (lo >> 63);
+            const std::uint64_t below = top != 0 ? lo : lo << 1; // the bits under the last place
+            int field = fa + fb - kOneField + top;
+            if (field >= 1 && field < 0x7FFE) { // a carry of the rounding stays finite
+                if ((below >> 63) != 0 && ((below << 1) != 0 || (kept & 1) != 0) && ++kept == 0) {
+                    kept = std::uint64_t{1} << 63;
+                    ++field;
+                }
+                const auto sign = static_cast<std::uint16_t>((a.signExponent_ ^ b.signExponent_) & 0x8000);
+                return FromBits(static_cast<std::uint16_t>(sign | field), kept);
+            }
+        }
+        return Multiply(a, b);
+    }
     friend SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a)
     {
@@ -100,6 +124,9 @@ public:
 private:
     static constexpr int kOneField = 0x3FFF; // the exponent field of 1
 
+    // a × b where an operand or the product is not normal.
+    static SoftExtended Multiply(SoftExtended a, SoftExtended b);
+
     // -1, 0, 1, or 2 for unordered.  Inline: the engine's loops test their
     // bounds on every step.
     static constexpr int Compare(SoftExtended a, SoftExtended b)
@@ -118,7 +145,7 @@ private:
         return a.SignBit() ? -magnitude : magnitude;
     }
 
-    std::uint16_t signExponent_ = 0;
+    std::uint64_t signExponent_ = 0;
     std::uint64_t significand_ = 0;
 };
 
