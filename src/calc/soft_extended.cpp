@@ -167,12 +167,12 @@ SoftExtended::SoftExtended(double value)
 double SoftExtended::ToDouble() const
 {
     const std::uint64_t sign = SignBit() ? std::uint64_t{1} << 63 : 0;
-    const int field = signExponent_ & kMaxField;
+    const int field = SignExponent() & kMaxField;
     std::uint64_t bits;
     if (field >= kBias - 1022 && field <= kBias + 1023) {
         // A normal double: the 64 bits rounded to 53 in place.
-        std::uint64_t kept = significand_ >> 11;
-        const std::uint64_t below = significand_ & 0x7FF;
+        std::uint64_t kept = Significand() >> 11;
+        const std::uint64_t below = Significand() & 0x7FF;
         if (below > 0x400 || (below == 0x400 && (kept & 1) != 0))
             ++kept;
         auto doubleField = static_cast<std::uint64_t>(field - kBias + 1023);
@@ -184,7 +184,7 @@ double SoftExtended::ToDouble() const
                                     : sign | (doubleField << 52) | (kept & ((std::uint64_t{1} << 52) - 1));
     } else if (IsNaN()) {
         bits = sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
-               ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
+               ((Significand() >> 11) & ((std::uint64_t{1} << 52) - 1));
     } else if (!IsFinite()) {
         bits = sign | (std::uint64_t{0x7FF} << 52);
     } else if (IsZero()) {
