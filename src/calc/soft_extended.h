@@ -146,7 +146,7 @@ private:
     // 128-bit member: a record of one member goes to a call in registers,
     // one of two through memory.  Elsewhere as two full words, so that a
     // copy never reads back a narrower store (which stalls the processor).
-#if defined(__wasm__)
+#if defined(__wasm__) && defined(__SIZEOF_INT128__)
     __extension__ typedef unsigned __int128 Bits;
     static constexpr Bits Join(std::uint16_t signExponent, std::uint64_t significand)
     {
