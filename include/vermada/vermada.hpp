@@ -209,13 +209,14 @@ inline Answer<std::string> SolveRate(Amount instalment, std::string_view princip
     return {status, outcome, status == VERMADA_OK ? std::optional<std::string>(rate) : std::nullopt};
 }
 
-struct PaymentTerm {
+// How long a loan takes at a payment.
+struct Repayment {
     long long payments;
     Amount last; // what is owed at the last payment
 };
 
 // How many payments of `instalment` clear the loan.
-inline Answer<PaymentTerm> SolveTerm(Amount instalment, std::string_view principal, std::string_view rate,
+inline Answer<Repayment> SolveTerm(Amount instalment, std::string_view principal, std::string_view rate,
                                      int periodsPerYear, char decimalSeparator = '.')
 {
     detail::Outcome outcome;
@@ -225,7 +226,7 @@ inline Answer<PaymentTerm> SolveTerm(Amount instalment, std::string_view princip
                                           &payments, &last, outcome.get());
     detail::ThrowIfNoMemory(status);
     return {status, outcome,
-            status == VERMADA_OK ? std::optional<PaymentTerm>(PaymentTerm{payments, Amount{last}}) : std::nullopt};
+            status == VERMADA_OK ? std::optional<Repayment>(Repayment{payments, Amount{last}}) : std::nullopt};
 }
 
 using Row = vermada_row;
