@@ -6,10 +6,10 @@ if(WIN32)
 endif()
 include(CMakePackageConfigHelpers)
 
-set(cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Vermada)
+set(cmake_dir ${VERMADA_LIBDIR}/cmake/Vermada)
 install(TARGETS vermada vermada_static EXPORT VermadaTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+        LIBRARY DESTINATION ${VERMADA_LIBDIR} COMPONENT library NAMELINK_COMPONENT development
+        ARCHIVE DESTINATION ${VERMADA_LIBDIR} COMPONENT development)
 install(FILES ${vermada_header_dir}/vermada/vermada.h ${vermada_header_dir}/vermada/vermada.hpp
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vermada COMPONENT development)
 install(EXPORT VermadaTargets NAMESPACE Vermada:: DESTINATION ${cmake_dir} COMPONENT development)
@@ -26,7 +26,7 @@ configure_file(vermada.pc.in ${CMAKE_CURRENT_BINARY_DIR}/vermada.pc.in @ONLY)
 install(CODE "
     file(READ \"${CMAKE_CURRENT_BINARY_DIR}/vermada.pc.in\" pc)
     string(REPLACE \"%PREFIX%\" \"\${CMAKE_INSTALL_PREFIX}\" pc \"\${pc}\")
-    set(pc_file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/vermada.pc\")
+    set(pc_file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VERMADA_LIBDIR}/pkgconfig/vermada.pc\")
     message(STATUS \"Installing: \${pc_file}\")
     file(WRITE \"\${pc_file}\" \"\${pc}\")
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${pc_file}\")
@@ -38,13 +38,13 @@ install(CODE "
 if(CMAKE_STRIP)
     install(CODE "if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:vermada>\"
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VERMADA_LIBDIR}/$<TARGET_FILE_NAME:vermada>\"
                         COMMAND_ERROR_IS_FATAL ANY)
     endif()" COMPONENT library)
     install(CODE "if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --remove-section=.comment --remove-section=.note
                                 --enable-deterministic-archives
-                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:vermada_static>\"
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VERMADA_LIBDIR}/$<TARGET_FILE_NAME:vermada_static>\"
                         COMMAND_ERROR_IS_FATAL ANY)
     endif()" COMPONENT development)
 endif()
@@ -56,6 +56,10 @@ add_custom_command(OUTPUT ${man_page}
     DEPENDS ${PROJECT_SOURCE_DIR}/data/man/vermada.3 VERBATIM)
 add_custom_target(vermada_man_page ALL DEPENDS ${man_page})
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT development)
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/libvermada/libvermada${PROJECT_VERSION_MAJOR}.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME libvermada${PROJECT_VERSION_MAJOR}
+        COMPONENT library)
 
 # Each package has its copyright and changelog.
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
