@@ -8,9 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cfenv>
 #include <vector>
 
 namespace {
+
+// The caller as most are: no exception flag raised in the x87 unit, whose
+// flags the library could give back only with the whole environment.
+void ClearFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 void EngineCall(benchmark::State& state)
 {
@@ -25,6 +30,7 @@ BENCHMARK(EngineCall);
 
 void FromNumbers(benchmark::State& state)
 {
+    ClearFlags();
     for (auto _ : state) {
         long long cents = 0;
         benchmark::DoNotOptimize(vermada_instalment(100000, 6, 30, 12, &cents, nullptr));
@@ -35,6 +41,7 @@ BENCHMARK(FromNumbers);
 
 void FromTexts(benchmark::State& state)
 {
+    ClearFlags();
     for (auto _ : state) {
         long long cents = 0;
         benchmark::DoNotOptimize(vermada_calculate("100000", "6", "30", 12, '.', &cents, nullptr));
@@ -51,6 +58,7 @@ void ArrayOfLoans(benchmark::State& state)
     const std::vector<int> periods(count, 12);
     std::vector<long long> cents(count);
     std::vector<unsigned char> has(count);
+    ClearFlags();
     for (auto _ : state) {
         vermada_instalments(count, principal.data(), rate.data(), term.data(), periods.data(), cents.data(),
                             has.data(), nullptr);

@@ -52,13 +52,16 @@ def main():
     import dask.array as da
     from distributed import Client, LocalCluster
 
-    print(f"Dask LocalCluster, {LOANS} loans in 32 partitions (best of 3, the cluster started):")
+    print(f"Dask LocalCluster, {LOANS} loans in 32 partitions already on the workers (best of 3):")
     one = None
     for workers in (1, 2, 4):
         with LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, host="127.0.0.1",
                           dashboard_address=None) as cluster, Client(cluster) as client:
-            table = [da.from_array(column, chunks=LOANS // 32) for column in columns]
-            seconds, answers = best_of(3, lambda: client.compute(instalments_of_blocks(*table)).result())
+            table = client.persist([da.from_array(column, chunks=LOANS // 32) for column in columns])
+            runs = iter(range(3))
+            # each run a computation of its own, not the last one's answers
+            seconds, answers = best_of(3, lambda: client.compute(
+                instalments_of_blocks(*table, name=f"instalments-{next(runs)}")).result())
         same = np.array_equal(answers["cents"], cents) and np.array_equal(answers["has_result"], has_result)
         one = one or seconds
         print(f"  {workers} worker{'s' if workers > 1 else ' '}   {seconds:.3f} s  "

@@ -6,6 +6,7 @@
 #include "calc/extended.h"
 
 #include <cfenv>
+#include <cstdint>
 #include <optional>
 
 namespace vermada::lib {
@@ -38,6 +39,14 @@ private:
     void Enter();
     void Leave();
 
+#if defined(__i386__) || defined(__x86_64__)
+    // The x87 control and status words and the SSE unit's MXCSR: all there
+    // is of the environment where the caller has no exception flag raised
+    // in the x87 unit, which a status word cannot be given back with.
+    std::uint16_t controlWord_;
+    std::uint32_t mxcsr_;
+    bool whole_; // the caller's x87 flags were raised: the whole environment saved
+#endif
     std::fenv_t caller_;
     std::optional<FpuModeGuard> fpu_;
     int errno_;

@@ -76,10 +76,22 @@ TEST(CallerEnvironment, FlagsAndErrnoAreTheCallersOwn)
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(errno, EDOM);
 
-    std::feraiseexcept(FE_DIVBYZERO);
+    // a flag raised by the caller stays raised, alone: in the SSE unit,
+    // and in the x87 unit, whose flags are given back another way
+    volatile double one = 1, zero = 0;
+    one = one / zero;
     Figures();
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
     std::feclearexcept(FE_ALL_EXCEPT);
+#if defined(__i386__) || defined(__x86_64__)
+    volatile long double wide = 1, none = 0;
+    wide = wide / none;
+    Figures();
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(Figures(), Figures());
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#endif
 }
 
 #if defined(__GLIBC__)

@@ -27,16 +27,17 @@ def generated_loans(count, seed=29):
     return principal, rate, term, periods
 
 
-def instalments_of_blocks(principal, rate, term, periods):
+def instalments_of_blocks(principal, rate, term, periods, name=None):
     """The loans as one table partitioned by rows: each block is answered
-    by one call on a worker."""
+    by one call on a worker.  `name`, when given, names the result's
+    partitions (each computation its own)."""
     def block(p, r, t, m):
         cents, has_result = vermada.instalments(p, r, t, m)
         answers = np.empty(p.shape, dtype=ANSWER)
         answers["cents"], answers["has_result"] = cents, has_result
         return answers
 
-    return da.map_blocks(block, principal, rate, term, periods, dtype=ANSWER)
+    return da.map_blocks(block, principal, rate, term, periods, dtype=ANSWER, name=name)
 
 
 def test_a_cluster_of_processes_answers_as_one_process():
