@@ -6,7 +6,6 @@
 #include "calc/entry_values.h"
 #include "calc/errors.h"
 #include "calc/integer_text.h"
-#include "calc/periods.h"
 #include "calc/text_to_number.h"
 #include "runs/calculate_run.h"
 #include "runs/loan_run.h"
@@ -55,9 +54,7 @@ std::optional<std::string> NumbersWrong(double principal, double ratePercent, do
 {
     if (std::isnan(principal) || std::isnan(ratePercent) || std::isnan(termYears))
         return std::string("a number is NaN");
-    if (!IsPeriod(periodsPerYear))
-        return "periods_per_year is " + IntegerText(periodsPerYear) + ", not one of " + PeriodNumberList();
-    return std::nullopt;
+    return PeriodWrong(periodsPerYear);
 }
 
 } // namespace

@@ -26,10 +26,12 @@ std::optional<std::string_view> SeparatorOf(char decimalSeparator)
     }
 }
 
-bool IsPeriod(int periodsPerYear)
+std::optional<std::string> PeriodWrong(int periodsPerYear)
 {
-    return std::any_of(kPeriods.begin(), kPeriods.end(),
-                       [periodsPerYear](const Period& period) { return period.perYear == periodsPerYear; });
+    if (std::any_of(kPeriods.begin(), kPeriods.end(),
+                    [periodsPerYear](const Period& period) { return period.perYear == periodsPerYear; }))
+        return std::nullopt;
+    return "periods_per_year is " + IntegerText(periodsPerYear) + ", not one of " + PeriodNumberList();
 }
 
 int CheckLoanArguments(vermada_outcome& outcome, char decimalSeparator, int periodsPerYear,
@@ -40,9 +42,8 @@ int CheckLoanArguments(vermada_outcome& outcome, char decimalSeparator, int peri
             return Invalid(outcome, "a text is NULL");
     if (!SeparatorOf(decimalSeparator))
         return Invalid(outcome, "the decimal separator is neither '.' nor ','");
-    if (!IsPeriod(periodsPerYear))
-        return Invalid(outcome, "periods_per_year is " + IntegerText(periodsPerYear) + ", not one of " +
-                                    PeriodNumberList());
+    if (auto wrong = PeriodWrong(periodsPerYear))
+        return Invalid(outcome, std::move(*wrong));
     return VERMADA_OK;
 }
 

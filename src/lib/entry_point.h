@@ -61,8 +61,8 @@ int Invalid(vermada_outcome& outcome, std::string reason);
 // "." or ","; none for any other separator.
 std::optional<std::string_view> SeparatorOf(char decimalSeparator);
 
-// Whether a number of instalments a year is one of the ten.
-bool IsPeriod(int periodsPerYear);
+// Why a number of instalments a year is not one of the ten; none where it is.
+std::optional<std::string> PeriodWrong(int periodsPerYear);
 
 // The checks every call over entry texts makes: the separator, the
 // period and each text given (none NULL).  VERMADA_OK, or the status of
