@@ -198,5 +198,4 @@ install-lib: build
 # Python module over a million loans against numpy's doubles, and Dask on
 # 1, 2 and 4 worker processes.
 bench-lib: build
-	./scripts/install-deps --bench
 	./bench/run-library $(BUILD_DIR)

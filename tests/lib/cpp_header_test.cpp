@@ -114,12 +114,15 @@ TEST(CppHeader, AWritersExceptionComesOut)
 {
     const auto table = vermada::MakeTable("100000", "6", "30", 365).Value();
     int pieces = 0;
-    EXPECT_THROW(table.Write(vermada::Format::Text,
-                             [&pieces](std::string_view) {
-                                 ++pieces;
-                                 throw std::runtime_error("disk full");
-                             }),
-                 std::runtime_error);
+    try {
+        table.Write(vermada::Format::Text, [&pieces](std::string_view) {
+            ++pieces;
+            throw std::invalid_argument("disk full");
+        });
+        ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& thrown) {
+        EXPECT_STREQ(thrown.what(), "disk full");
+    }
     EXPECT_EQ(pieces, 1);
 }
 

@@ -393,7 +393,11 @@ class Table:
 
     def frame(self):
         """The rows as a pandas DataFrame, where pandas is installed (an
-        ImportError says so where it is not)."""
+        ImportError says so where it is not).
+
+        >>> vermada.Table("1000", "12", "1", 12).frame()["interest_cents"].sum()  # doctest: +SKIP
+        6619
+        """
         try:
             import pandas
         except ImportError as error:
