@@ -30,11 +30,12 @@ def best_of(runs, call):
 
 def numpy_formula(principal, rate, term, periods):
     """The annuity formula in doubles, rounded up to the cent: the floor a
-    user would compare with."""
+    user would compare with.  The principal in whole units, as the entry
+    has it, so that only the arithmetic differs."""
     with np.errstate(all="ignore"):
         r = rate / 100 / periods
         n = periods * term
-        cents = np.ceil(principal * r / (1 - (1 + r) ** -n) * 100)
+        cents = np.ceil(np.rint(principal) * r / (1 - (1 + r) ** -n) * 100)
     return cents
 
 
@@ -46,8 +47,8 @@ def main():
     print(f"{LOANS} loans in one call (best of 3):")
     print(f"  vermada.instalments              {vermada_seconds:.3f} s  {vermada_seconds / LOANS * 1e9:6.1f} ns a loan")
     print(f"  numpy formula in doubles         {numpy_seconds:.3f} s  {numpy_seconds / LOANS * 1e9:6.1f} ns a loan")
-    print(f"  vermada takes {vermada_seconds / numpy_seconds:.1f} times as long; the doubles differ "
-          f"from the 80-bit cents on {differ} loans")
+    print(f"  vermada takes {vermada_seconds / numpy_seconds:.1f} times as long; the doubles' cents differ "
+          f"from the 80-bit ones on {differ} of {int(has_result.sum())} loans")
 
     import dask.array as da
     from distributed import Client, LocalCluster
