@@ -119,9 +119,11 @@ QUESTIONS = [
     ("rate", "6999999999", "1152921504606846976", "30", 12),
     ("principal", "599.56", "", "30", 12),
 ]
-QUESTIONS += [(q, f"{int(m) * 7 + 100}", p, t, n)
-              for (q, m, p, t, n) in [("rate", p[:3], p, t, n) for p, _, t, n in generated(12, seed=5)
-                                      if p.isdigit() and t.isdigit()]]
+# and each question over generated loans, some without an answer
+GENERATED = [loan for loan in generated(24, seed=5) if loan[0].isdigit() and loan[2].isdigit()]
+QUESTIONS += [("rate", str(int(p) // 150), p, t, n) for p, _, t, n in GENERATED]
+QUESTIONS += [("term", str(int(p) // 100), p, r, n) for p, r, _, n in GENERATED]
+QUESTIONS += [("principal", str(int(p) // 150), r, t, n) for p, r, t, n in GENERATED]
 
 
 @pytest.mark.parametrize("question, instalment, first, second, periods", QUESTIONS)
