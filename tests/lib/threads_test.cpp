@@ -28,12 +28,16 @@ std::vector<Loan> Loans(int count)
     const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     for (int i = 0; i < count; ++i) {
         std::string principal = std::to_string(1000 + next() % 500000);
-        std::string rate = std::to_string(next() % 2000 / 100) + "." + std::to_string(next() % 100);
-        std::string term = std::to_string(1 + next() % 30) + (i % 7 == 0 ? ".5" : "");
+        std::string rate = std::to_string(next() % 2000 / 100);
+        rate += '.';
+        rate += std::to_string(next() % 100);
+        std::string term = std::to_string(1 + next() % 30);
+        if (i % 7 == 0)
+            term += ".5";
         if (i % 50 == 1)
-            principal = "";
+            principal.clear();
         if (i % 50 == 2)
-            rate = "0";
+            rate = std::string("0"); // moved: GCC 12 at -O3 warns of an overlap in assigning a literal
         loans.push_back({principal, rate, term, kPeriods[i % 10]});
     }
     return loans;
