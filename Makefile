@@ -154,6 +154,7 @@ bench: build web
 	./bench/run-startup $(BUILD_DIR)
 	cmake --build --preset web --target engine_loop_bench
 	./bench/run-web $(WEB_DIR) $(BUILD_DIR)
+	@$(MAKE) --no-print-directory bench-lib
 
 # The .deb as Debian builds its packages: Release with dpkg-buildflags'
 # hardening, stripped, in a folder of its own that leaves `make run`'s alone.
@@ -167,9 +168,11 @@ package-arm64: deps
 # Its files, metadata, lintian's verdict and its programs run from the unpacked tree.
 test-package: package
 	sh tests/packaging/check-install.sh --hardened $(PACKAGE_DIR) package
+	sh tests/packaging/check-library-packages.sh --hardened $(PACKAGE_DIR)
 
 test-package-arm64: package-arm64
 	sh tests/packaging/check-install.sh --hardened --emulator qemu-aarch64 $(PACKAGE_ARM64_DIR) package
+	sh tests/packaging/check-library-packages.sh --hardened $(PACKAGE_ARM64_DIR)
 
 screenshot: window
 	./scripts/screenshot $(BUILD_DIR)
@@ -189,3 +192,20 @@ screenshot-web: deps
 clean:
 	rm -rf $(BUILD_DIR) $(WERROR_DIR) build-sanitize build-fuzz build-arm64 build-windows build-check \
 		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR) build-windows-package $(WEB_DIR) build-web-test
+
+# The library, its headers, CMake package, vermada.pc, vermada(3) and the
+# Python package, into PREFIX through cmake --install: a program built
+# against it runs with LD_LIBRARY_PATH=PREFIX/lib/<multiarch>, the package
+# with PYTHONPATH=PREFIX/lib/python3/dist-packages.
+PREFIX ?= /usr/local
+.PHONY: install-lib bench-lib
+install-lib: build
+	for component in library development python; do \
+		cmake --install $(BUILD_DIR) --prefix $(abspath $(PREFIX)) --component $$component || exit 1; \
+	done
+
+# The library's figures: its C interface against the engine's own call, the
+# Python module over a million loans against numpy's doubles, and Dask on
+# 1, 2 and 4 worker processes.
+bench-lib: build
+	./bench/run-library $(BUILD_DIR)
