@@ -96,6 +96,7 @@ test-deps: deps
 test-builds: deps
 	./scripts/build-package --tests
 	sh tests/packaging/check-install.sh --hardened $(PACKAGE_DIR) package
+	sh tests/packaging/check-library-packages.sh --hardened $(PACKAGE_DIR)
 
 # Every build of check-builds: g++ Release, Debug, RelWithDebInfo and None
 # with dpkg-buildflags, the software model, clang, Ninja Multi-Config.

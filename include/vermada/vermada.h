@@ -169,9 +169,14 @@ VERMADA_API int vermada_entry_value(int entry, const char *text, size_t size, ch
 /* ---- Amounts -------------------------------------------------------------- */
 
 /* An amount as vermada-calc takes one: whole units, optionally the
-   separator and one or two digits ("599.56", "700", "0,5").  NUL-terminated;
-   VERMADA_NO_RESULT for anything else or beyond the range of cents. */
+   separator or '.' (as results are written) and one or two digits ("599.56",
+   "700", "0,5", and "0.5" with ','). NUL-terminated; VERMADA_NO_RESULT for
+   anything else or beyond the range of cents. */
 VERMADA_API int vermada_parse_amount(const char *text, char decimal_separator, long long *cents);
+
+/* What to type when vermada_parse_amount refuses an amount, in words, into
+   the caller's buffer ("type the amount as digits, ..."). */
+VERMADA_API int vermada_amount_advice(char decimal_separator, char *buffer, size_t size);
 
 /* Cents as the result is shown: "599.56", "-0.44", always with '.'.  At
    most VERMADA_AMOUNT_SIZE bytes with the NUL. */

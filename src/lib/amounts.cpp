@@ -72,4 +72,14 @@ int vermada_format_amount(long long cents, char* buffer, size_t size)
     });
 }
 
+int vermada_amount_advice(char decimal_separator, char* buffer, size_t size)
+{
+    return Call(nullptr, [&](vermada_outcome& out, EngineEnvironment&) -> int {
+        const auto separator = SeparatorOf(decimal_separator);
+        if (!separator)
+            return Invalid(out, "the decimal separator is neither '.' nor ','");
+        return CopyText(AmountAdvice(*separator), buffer, size);
+    });
+}
+
 } // extern "C"

@@ -220,6 +220,12 @@ PYBIND11_MODULE(_vermada, module)
         return py::int_(cents);
     });
 
+    module.def("amount_advice", [](char separator) {
+        char text[256];
+        vermada_amount_advice(separator, text, sizeof text);
+        return std::string(text);
+    });
+
     module.def("format_amount", [](long long cents) {
         char text[VERMADA_AMOUNT_SIZE];
         vermada_format_amount(cents, text, sizeof text);

@@ -246,7 +246,8 @@ TEST(CInterface, AmountsAsTheCommandLineTakesThem)
         long long cents;
     } cases[] = {
         {"599.56", '.', VERMADA_OK, 59956}, {"700", '.', VERMADA_OK, 70000}, {"0,5", ',', VERMADA_OK, 50},
-        {"0.5", ',', VERMADA_NO_RESULT, 0}, {"1.234", '.', VERMADA_NO_RESULT, 0}, {"-1", '.', VERMADA_NO_RESULT, 0},
+        {"0.5", ',', VERMADA_OK, 50}, {"1.500", ',', VERMADA_NO_RESULT, 0}, {"1.234", '.', VERMADA_NO_RESULT, 0},
+        {"-1", '.', VERMADA_NO_RESULT, 0},
         {"92233720368547758.08", '.', VERMADA_NO_RESULT, 0}, {"1", 'x', VERMADA_INVALID_ARGUMENT, 0},
     };
     for (const auto& c : cases) {
@@ -254,6 +255,11 @@ TEST(CInterface, AmountsAsTheCommandLineTakesThem)
         EXPECT_EQ(vermada_parse_amount(c.text, c.separator, &cents), c.status) << c.text;
         EXPECT_EQ(cents, c.cents) << c.text;
     }
+    char advice[256];
+    ASSERT_EQ(vermada_amount_advice(',', advice, sizeof advice), VERMADA_OK);
+    EXPECT_STREQ(advice, "type the amount as digits, with at most two decimals, for example 1500, 1500.00 or 1500,00 "
+                         "(no thousands separators or currency signs)");
+    EXPECT_EQ(vermada_amount_advice('x', advice, sizeof advice), VERMADA_INVALID_ARGUMENT);
     char small[6];
     EXPECT_EQ(vermada_format_amount(-44, small, sizeof small), VERMADA_OK);
     EXPECT_STREQ(small, "-0.44");

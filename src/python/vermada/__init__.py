@@ -107,8 +107,7 @@ def _cents_of(instalment: str, separator: str, what: str = "instalment") -> int:
     _terminated(instalment)
     cents = _vermada.parse_amount(instalment, separator)
     if cents is None:
-        raise Refused(f"the {what} {instalment!r} is not an amount: whole units, "
-                      f"optionally {separator!r} and one or two digits")
+        raise Refused(f"the {what} {instalment!r} is not an amount: {_vermada.amount_advice(separator)}")
     return cents
 
 
