@@ -118,8 +118,8 @@ test-windows: deps
 # The page and its engine in WebAssembly, as a user builds them (preset
 # web): no tests (no GoogleTest for the target), no -Werror.  Configured
 # again only when WERROR differs from its setting.
-web: deps
-	./scripts/install-deps --web
+web:
+	./scripts/install-deps --web-build
 	@if ! grep -qx 'VERMADA_WERROR:BOOL=$(WERROR)' $(WEB_DIR)/CMakeCache.txt 2>/dev/null || \
 	    [ ! -f $(WEB_DIR)/build.ninja ]; then \
 		echo cmake --preset web -DVERMADA_WERROR=$(WERROR) $(CMAKE_FLAGS); \
@@ -133,8 +133,8 @@ web: deps
 # Cross-built for WebAssembly with -Werror (preset web-test); the engine's
 # tests under node, the page's in Chromium, its tables against the native
 # vermada-calc of build-werror, ESLint over its JavaScript.
-test-web: deps
-	./scripts/install-deps --web
+test-web:
+	./scripts/install-deps --web-build
 	@[ -f $(WERROR_DIR)/build.ninja ] || { echo cmake --preset werror; cmake --preset werror; }
 	cmake --build --preset werror --target vermada-calc
 	./scripts/test-web $(WERROR_DIR)/src/cli/vermada-calc
@@ -186,8 +186,8 @@ screenshot-windows: deps
 # docs/screenshot-web.png: the page in Debian's Chromium, with a
 # calculated loan, its table and its chart.
 .PHONY: screenshot-web
-screenshot-web: deps
-	./scripts/install-deps --web
+screenshot-web:
+	./scripts/install-deps --web-build
 	./scripts/screenshot-web
 
 clean:
