@@ -78,6 +78,8 @@ TEST(Principal, KnownFigures)
     // 599.56 is the instalment of 100000 and of the few units after it.
     EXPECT_EQ(SolvePrincipal(59956, Fraction("6"), 30, 12), (std::variant<std::int64_t, Refusal>(100001)));
     EXPECT_EQ(SolvePrincipal(0, Fraction("6"), 30, 12), (std::variant<std::int64_t, Refusal>(0)));
+    // one unit costs 5e16 + 1 units, in range; two would not be
+    EXPECT_EQ(SolvePrincipal(INT64_MAX, 5e16, 1, 1), (std::variant<std::int64_t, Refusal>(1)));
 }
 
 TEST(Principal, BisectionAgreesWithAScan)
@@ -107,6 +109,9 @@ TEST(Principal, ImpossibleQuestions)
         {59956, 0, 30, 12, "the rate and term give no instalment"},
         {59956, 0.06, 0, 12, "the rate and term give no instalment"},
         {INT64_MAX, 0.06, 30, 12, "the principal would be more than 9007199254740992"},
+        {-1, 0.06, 30, 12, "no principal has an instalment that low"},
+        // a principal of 1 already beyond the range of cents: 1e17 + 1 units
+        {INT64_MAX, 1e17, 1, 1, "the rate and term give no instalment"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SolvePrincipal(c.amount, c.rate, c.term, c.perYear),
