@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"--5", 0, 0, kInvalid}, ReadCase{"1e5000", 0, 0, kInvalid},
                     // trimmed for emptiness, but read untrimmed
                     ReadCase{"\t42", 0, 0, kInvalid},
+                    // code 33 is no blank: not empty, but invalid
+                    ReadCase{"!", 0, 0, kInvalid},
                     ReadCase{"-0.4", -0.4, 0, kNegative}, ReadCase{"-2.5", -2.5, -2, kNegative},
                     ReadCase{"-1e18", -1e18, -1000000000000000000, kNegative},
                     // the full 64-bit whole number, not its low 32 bits

@@ -189,6 +189,7 @@ TEST(Trim, DropsCodesUpTo32Only)
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Trim(""), "");
     EXPECT_EQ(Trim("\x7f" "a\xc2\xa0"), "\x7f" "a\xc2\xa0");
+    EXPECT_EQ(Trim("!42!"), "!42!"); // 33, the first code kept
 }
 
 } // namespace
