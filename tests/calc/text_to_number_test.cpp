@@ -182,6 +182,17 @@ TEST(TextToNumber, ShortTextsRoundOnceLikeStrtold)
     }
 }
 
+// A text is its view only, though the characters after it are digits.
+TEST(TextToNumber, ReadsNoFurtherThanTheText)
+{
+    const std::string_view buffer = "1234.5678e9";
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 2), "."), Extended(12));
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 6), "."), Extended(12345) / 10);
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 10), "."), Extended(12345678) / 10000); // "e" and no digits
+    EXPECT_EQ(TextToDecimal(buffer.substr(0, 2), "."), (DecimalNumber{false, "12", 0}));
+    EXPECT_EQ(TextToDecimal(buffer.substr(0, 6), "."), (DecimalNumber{false, "12345", -1}));
+}
+
 TEST(Trim, DropsCodesUpTo32Only)
 {
     EXPECT_EQ(Trim(" \t\r\n\x01 42\x1f "), "42");
