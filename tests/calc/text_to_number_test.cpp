@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"1,5", ",", Extended(1.5)}, NumberCase{"1.5", ",", kInvalid}, NumberCase{"1.5", ".", Extended(1.5)},
         NumberCase{"1,5", ".", kInvalid}, NumberCase{",", ",", Extended(0.0)}, NumberCase{"-2,5e1", ",", Extended(-25.0)},
         NumberCase{"3\xd9\xab" "5", "\xd9\xab", Extended(3.5)}, NumberCase{"3\xd9" "5", "\xd9\xab", kInvalid},
+        // no separator at all: nothing is taken for one
+        NumberCase{"12", "", Extended(12.0)}, NumberCase{"", "", kInvalid}, NumberCase{"-", "", kInvalid},
+        NumberCase{"e5", "", kInvalid},
         // accumulated digit by digit in extended, then scaled once
         NumberCase{"0.05", ".", Extended(5.0) / Extended(100.0)}, NumberCase{"12345678901234567890", ".", Extended(std::uint64_t{12345678901234567890u})},
         NumberCase{"123456789012345678901", ".", Extended(std::uint64_t{12345678901234567890u}) * 10 + 1},
@@ -201,6 +204,8 @@ TEST(Trim, DropsCodesUpTo32Only)
     EXPECT_EQ(Trim(""), "");
     EXPECT_EQ(Trim("\x7f" "a\xc2\xa0"), "\x7f" "a\xc2\xa0");
     EXPECT_EQ(Trim("!42!"), "!42!"); // 33, the first code kept
+    EXPECT_EQ(Trim("x "), "x");      // one at a time
+    EXPECT_EQ(Trim(" x"), "x");
 }
 
 } // namespace
