@@ -173,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{2888, 10000, "1", 365, ""}, RateCase{30076, 300, "0.5", 2, ""},
                     RateCase{250000000, 987654321, "20", 26, ""},
                     RateCase{40000000000000, 10000000000000, "8", 4, ""},
-                    RateCase{112, 1, "1", 1, ""})); // the least principal
+                    RateCase{112, 1, "1", 1, ""}, // the least principal
+                    // a whole rate, though one of one place lies in the interval first
+                    RateCase{62, 202, "10", 52, "10"},
+                    // places finer than the doubles: the decimal one below the first
+                    // double's digits reads as that double too
+                    RateCase{6225743519747210, 25476765178828, "20", 1, "244.36946668597621"}));
 
 TEST(Rate, ImpossibleQuestions)
 {
