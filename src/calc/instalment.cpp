@@ -70,11 +70,11 @@ std::string FormatInstalment(std::int64_t cents)
 
     // Written into one buffer and made a string once: in WebAssembly with
     // exceptions, each append would leave through a JavaScript trampoline.
-    char text[32]; // a sign, 20 digits, the point and two digits
+    char text[32];
     char* end = text;
     if (negative)
         *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, whole).ptr;
+    end = std::to_chars(end, end + 20, whole).ptr; // a uint64 has at most 20 digits
     *end++ = kResultPoint[0];
     *end++ = static_cast<char>('0' + rem / 10);
     *end++ = static_cast<char>('0' + rem % 10);
