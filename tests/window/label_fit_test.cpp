@@ -64,6 +64,15 @@ TEST(LabelFit, ATextEndsBeforeTheControlToItsRightOrTheWindowsEdge)
         ASSERT_LT(row, form::kControlCount) << c.label;
         EXPECT_EQ(RightEdgeOf(form::kControls[row]), c.edge) << c.label;
     }
+    // A control that only touches the label's line, above or below, is not in it:
+    // edTerm spans 100 to 121.
+    const struct {
+        int top, edge;
+    } touching[] = {{121, form::kWindow.clientWidth}, {87, form::kWindow.clientWidth}, {120, 104}, {88, 104}};
+    for (const auto& t : touching) {
+        const form::Control label{"probe", form::ControlKind::Label, 0, t.top, 20, 13, "x", 0, -1, true, "", "", 99};
+        EXPECT_EQ(RightEdgeOf(label), t.edge) << "a label at " << t.top;
+    }
 }
 
 } // namespace
