@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{".", ".", Extended(0.0)}, NumberCase{"-.", ".", Extended(-0.0)}, NumberCase{"5.", ".", Extended(5.0)},
         NumberCase{".5", ".", Extended(0.5)}, NumberCase{".e5", ".", Extended(0.0)}, NumberCase{"12e", ".", Extended(12.0)},
         NumberCase{"12e+", ".", Extended(12.0)}, NumberCase{"12E-", ".", Extended(12.0)}, NumberCase{"1e+2", ".", Extended(100.0)},
+        NumberCase{"7e1", ".", Extended(70.0)}, NumberCase{"2.5e2", ".", Extended(250.0)}, // scaled by 10^1
         NumberCase{"  -3.25e2  ", ".", Extended(-325.0)}, NumberCase{"0001", ".", Extended(1.0)},
         NumberCase{"1e0000000000000000000000002", ".", Extended(100.0)},
         // exponent digits stop being read at 500: a digit left over is invalid

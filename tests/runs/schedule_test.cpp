@@ -255,6 +255,7 @@ TEST(Schedule, DatesUpToTheLastDayThereIs)
         RunSchedule("1000", "12", "1", 12, ".", {std::nullopt, year_month_day{year{9999}, January, day{31}}});
     const auto lines = Lines(Written(onTheLastDay.table));
     ASSERT_EQ(lines.size(), 14u) << lines.front();
+    EXPECT_EQ(lines[0], "number       date payment interest principal balance"); // the heading over the dates
     EXPECT_EQ(lines[1].substr(0, 17), "     1 9999-01-31");
     EXPECT_EQ(lines[12].substr(0, 17), "    12 9999-12-31");
 
