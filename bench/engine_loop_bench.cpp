@@ -2,8 +2,9 @@
 // round, timed with the standard clock alone: the same program natively and
 // in WebAssembly under node, where Google Benchmark is not built.
 //   engine_loop_bench [SECONDS]   each of the timed runs lasts at least this
-// Prints the best run's nanoseconds per calculation and the sum of every
-// instalment in cents: the same sum on every engine, or one of them is wrong.
+// Prints the best run's nanoseconds per calculation, with its text and
+// without, and the sum of every instalment in cents: the same sum on every
+// engine, or one of them is wrong.
 
 #include "calc/instalment.h"
 
@@ -49,6 +50,39 @@ std::int64_t Round()
     return sum;
 }
 
+// The same round without the text: the arithmetic alone.
+std::int64_t RoundWithoutText()
+{
+    std::int64_t sum = 0;
+    for (const Loan& loan : kLoans)
+        sum += vermada::CalculateInstalment(loan.principal, loan.rate, loan.term, loan.periodsPerYear).value_or(0);
+    return sum;
+}
+
+// The best of five timed runs of `round`, in nanoseconds per calculation.
+template <class RoundFunction>
+double BestNanoseconds(RoundFunction round, double seconds, long long& calculations)
+{
+    using Clock = std::chrono::steady_clock;
+    double best = 0;
+    for (int run = 0; run < 5; ++run) {
+        long long rounds = 0;
+        const auto start = Clock::now();
+        std::chrono::duration<double> elapsed{};
+        do {
+            for (int i = 0; i < 256; ++i)
+                g_sink = g_sink + round();
+            rounds += 256;
+            elapsed = Clock::now() - start;
+        } while (elapsed.count() < seconds);
+        const double ns = elapsed.count() * 1e9 / static_cast<double>(rounds * kLoanCount);
+        if (run == 0 || ns < best)
+            best = ns;
+        calculations += rounds * kLoanCount;
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,31 +92,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: engine_loop_bench [SECONDS]\n");
         return 2;
     }
-    using Clock = std::chrono::steady_clock;
     const std::int64_t oneRound = Round();
     // A first run untimed: WebAssembly's optimising compiler starts on hot
     // code only after a while.
     for (int i = 0; i < 2000; ++i)
-        g_sink = g_sink + Round();
+        g_sink = g_sink + Round() + RoundWithoutText();
 
-    double best = 0;
     long long calculations = 0;
-    for (int run = 0; run < 5; ++run) {
-        long long rounds = 0;
-        const auto start = Clock::now();
-        std::chrono::duration<double> elapsed{};
-        do {
-            for (int i = 0; i < 256; ++i)
-                g_sink = g_sink + Round();
-            rounds += 256;
-            elapsed = Clock::now() - start;
-        } while (elapsed.count() < seconds);
-        const double ns = elapsed.count() * 1e9 / static_cast<double>(rounds * kLoanCount);
-        if (run == 0 || ns < best)
-            best = ns;
-        calculations += rounds * kLoanCount;
-    }
-    std::printf("loans %d\ncalculations %lld\nns_per_calculation %.1f\nround_sum %lld\n", kLoanCount, calculations,
-                best, static_cast<long long>(oneRound));
+    const double best = BestNanoseconds([] { return Round(); }, seconds, calculations);
+    const double bestWithoutText = BestNanoseconds([] { return RoundWithoutText(); }, seconds, calculations);
+    std::printf("loans %d\ncalculations %lld\nns_per_calculation %.1f\nns_per_calculation_without_text %.1f\n"
+                "round_sum %lld\n",
+                kLoanCount, calculations, best, bestWithoutText, static_cast<long long>(oneRound));
     return 0;
 }

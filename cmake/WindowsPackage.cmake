@@ -8,6 +8,17 @@ if(TARGET Vermada)
     install(TARGETS Vermada RUNTIME DESTINATION .)
     add_dependencies(windows_programs Vermada)
 endif()
+# The library in the zip, for programs of its users: vermada.dll beside
+# the programs, its import library and the headers.  The installer has the
+# programs alone (WindowsPackageConfig.cmake).
+if(TARGET vermada)
+    install(TARGETS vermada RUNTIME DESTINATION . COMPONENT library ARCHIVE DESTINATION lib COMPONENT development)
+    install(FILES ${PROJECT_SOURCE_DIR}/include/vermada/vermada.h ${PROJECT_SOURCE_DIR}/include/vermada/vermada.hpp
+            DESTINATION include/vermada COMPONENT development)
+    add_dependencies(windows_programs vermada)
+    set(CPACK_VERMADA_BUILD_DIR ${PROJECT_BINARY_DIR})
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageConfig.cmake)
+endif()
 # Windows' own editors expect CR LF.
 file(READ ${PROJECT_SOURCE_DIR}/COPYING licence)
 string(REPLACE "\n" "\r\n" licence "${licence}")

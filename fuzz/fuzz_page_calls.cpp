@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(CalculateJson(f[0], f[1], f[2], perYear, separator), utf8, "CalculateJson");
         break;
     case 1:
-        Check(ScheduleJson(f[0], f[1], f[2], perYear, separator, f[3], f[4]), utf8, "ScheduleJson");
+        Check(ScheduleJson(f[0], f[1], f[2], perYear, separator, f[3], f[4], f[5]), utf8, "ScheduleJson");
         break;
     case 2:
         Check(PaymentScheduleJson(f[0], f[1], perYear, separator, f[3], f[4]), utf8, "PaymentScheduleJson");

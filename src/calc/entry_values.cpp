@@ -26,7 +26,11 @@ void TFloatVal::ReadField(std::string_view label, EntryField& field)
         Complain(std::string(label) + " is invalid (enter digital value please).", field);
         return;
     }
-    const double stored = number->ToDouble();
+    StoreNumber(label, number->ToDouble(), field);
+}
+
+void TFloatVal::StoreNumber(std::string_view label, double stored, EntryField& field)
+{
     if (std::isinf(stored))
         throw FloatOverflowError();
     Value = stored;
@@ -37,6 +41,17 @@ void TFloatVal::ReadField(std::string_view label, EntryField& field)
 void TIntVal::ReadField(std::string_view label, EntryField& field)
 {
     TFloatVal::ReadField(label, field);
+    Round();
+}
+
+void TIntVal::StoreNumber(std::string_view label, double stored, EntryField& field)
+{
+    TFloatVal::StoreNumber(label, stored, field);
+    Round();
+}
+
+void TIntVal::Round()
+{
     const auto rounded = RoundHalfEven(Extended(Value));
     if (!rounded)
         throw FloatInvalidOperationError();

@@ -38,6 +38,12 @@ public:
     // Throws FloatOverflowError for a number beyond the double range.
     void ReadField(std::string_view label, EntryField& field);
 
+    // What ReadField does once the text has become `stored`: a number
+    // given as a double, for callers with no text; never NaN, which no
+    // text reads as.  Throws FloatOverflowError for an infinity, as for a
+    // text beyond the range.
+    void StoreNumber(std::string_view label, double stored, EntryField& field);
+
     double Value = 0;
 
 private:
@@ -55,8 +61,12 @@ public:
     // the checks found.  Throws FloatInvalidOperationError for a magnitude
     // of 2^63 or more.
     void ReadField(std::string_view label, EntryField& field);
+    void StoreNumber(std::string_view label, double stored, EntryField& field);
 
     std::int64_t IntValue = 0;
+
+private:
+    void Round();
 };
 
 } // namespace vermada

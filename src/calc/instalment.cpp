@@ -68,14 +68,17 @@ std::string FormatInstalment(std::int64_t cents)
     const std::uint64_t whole = magnitude / 100;
     const auto rem = static_cast<unsigned>(magnitude % 100);
 
-    char digits[24]; // an int64 has at most 19
-    char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-    std::string text = negative ? "-" : "";
-    text.append(digits, end);
-    text += kResultPoint;
-    text += static_cast<char>('0' + rem / 10);
-    text += static_cast<char>('0' + rem % 10);
-    return text;
+    // Written into one buffer and made a string once: in WebAssembly with
+    // exceptions, each append would leave through a JavaScript trampoline.
+    char text[32];
+    char* end = text;
+    if (negative)
+        *end++ = '-';
+    end = std::to_chars(end, end + 20, whole).ptr; // a uint64 has at most 20 digits
+    *end++ = kResultPoint[0];
+    *end++ = static_cast<char>('0' + rem / 10);
+    *end++ = static_cast<char>('0' + rem % 10);
+    return std::string(text, end);
 }
 
 } // namespace vermada

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace vermada {
@@ -90,6 +91,23 @@ Rounded RoundNearestEven(U128 m, int exponent, bool sticky, int precision, int m
     return {kept, exponent};
 }
 
+// hi:lo (hi's top bit set) and a sticky bit below them, rounded to hi's
+// 64 bits, ties to even; `field` is hi's exponent field, 1 or more.
+SoftExtended RoundNormal(bool negative, int field, std::uint64_t hi, std::uint64_t lo, bool sticky)
+{
+    if ((lo >> 63) != 0 && ((lo << 1) != 0 || sticky || (hi & 1) != 0)) {
+        if (++hi == 0) {
+            hi = kIntegerBit;
+            ++field;
+        }
+    }
+    if (field >= kMaxField)
+        return Infinity(negative);
+    return SoftExtended::FromBits(static_cast<std::uint16_t>(SignOf(negative) | field), hi);
+}
+
+bool IsNormal(int field) { return static_cast<unsigned>(field) - 1 < kMaxField - 1; }
+
 } // namespace
 
 Unpacked Unpack(SoftExtended x)
@@ -104,15 +122,23 @@ Unpacked Unpack(SoftExtended x)
 
 SoftExtended Pack(bool negative, int exponent, U128 m, bool sticky)
 {
+    const int length = wide::BitLength(m);
+    if (length == 0)
+        return Zero(negative);
+    // A normal result: m's top bit is the integer bit.
+    const int field = exponent + length - 1 + kBias;
+    if (field >= 1) {
+        const U128 n = m << (128 - length);
+        return RoundNormal(negative, field, wide::High(n), wide::Low(n), sticky);
+    }
+    // A denormal, or the smallest normal that one rounds up to.
     const Rounded r = RoundNearestEven(m, exponent, sticky, 64, kDenormalExponent);
     if (r.significand == 0)
         return Zero(negative);
-    if ((r.significand & kIntegerBit) == 0) // only at the denormals' exponent
+    if ((r.significand & kIntegerBit) == 0)
         return SoftExtended::FromBits(SignOf(negative), r.significand);
-    const int field = r.exponent + kNormalOffset;
-    if (field >= kMaxField)
-        return Infinity(negative);
-    return SoftExtended::FromBits(static_cast<std::uint16_t>(SignOf(negative) | field), r.significand);
+    return SoftExtended::FromBits(static_cast<std::uint16_t>(SignOf(negative) | (r.exponent + kNormalOffset)),
+                                  r.significand);
 }
 
 } // namespace soft_detail
@@ -138,26 +164,27 @@ SoftExtended::SoftExtended(double value)
     }
 }
 
-SoftExtended SoftExtended::FromInt64(std::int64_t value)
-{
-    const bool negative = value < 0;
-    const std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return value == 0 ? SoftExtended() : Pack(negative, 0, magnitude, false);
-}
-
-SoftExtended SoftExtended::FromUint64(std::uint64_t value)
-{
-    return value == 0 ? SoftExtended() : Pack(false, 0, value, false);
-}
-
 double SoftExtended::ToDouble() const
 {
     const std::uint64_t sign = SignBit() ? std::uint64_t{1} << 63 : 0;
+    const int field = SignExponent() & kMaxField;
     std::uint64_t bits;
-    if (IsNaN()) {
+    if (field >= kBias - 1022 && field <= kBias + 1023) {
+        // A normal double: the 64 bits rounded to 53 in place.
+        std::uint64_t kept = Significand() >> 11;
+        const std::uint64_t below = Significand() & 0x7FF;
+        if (below > 0x400 || (below == 0x400 && (kept & 1) != 0))
+            ++kept;
+        auto doubleField = static_cast<std::uint64_t>(field - kBias + 1023);
+        if ((kept >> 53) != 0) {
+            kept >>= 1;
+            ++doubleField;
+        }
+        bits = doubleField >= 0x7FF ? sign | (std::uint64_t{0x7FF} << 52)
+                                    : sign | (doubleField << 52) | (kept & ((std::uint64_t{1} << 52) - 1));
+    } else if (IsNaN()) {
         bits = sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
-               ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
+               ((Significand() >> 11) & ((std::uint64_t{1} << 52) - 1));
     } else if (!IsFinite()) {
         bits = sign | (std::uint64_t{0x7FF} << 52);
     } else if (IsZero()) {
@@ -181,8 +208,82 @@ double SoftExtended::ToDouble() const
     return d;
 }
 
+namespace {
+
+// a + b for normal operands in two 64-bit words; no result where a
+// difference could fall into the denormals.
+std::optional<SoftExtended> AddNormal(SoftExtended a, SoftExtended b)
+{
+    int fa = a.SignExponent() & kMaxField, fb = b.SignExponent() & kMaxField;
+    std::uint64_t ma = a.Significand(), mb = b.Significand();
+    bool negative = a.SignBit();
+    const bool subtract = a.SignBit() != b.SignBit();
+    if (fb > fa || (fb == fa && mb > ma)) {
+        std::swap(fa, fb);
+        std::swap(ma, mb);
+        negative = b.SignBit();
+    }
+    // A difference loses at most 64 leading bits.
+    if (subtract && fa <= 64)
+        return std::nullopt;
+    // b aligned under a as hi:lo below a's last place, the bits lost
+    // beyond as a sticky bit.
+    const int distance = fa - fb;
+    std::uint64_t hi = 0, lo = 0;
+    bool sticky = false;
+    if (distance == 0) {
+        hi = mb;
+    } else if (distance < 64) {
+        hi = mb >> distance;
+        lo = mb << (64 - distance);
+    } else if (distance == 64) {
+        lo = mb;
+    } else if (distance < 128) {
+        lo = mb >> (distance - 64);
+        sticky = (mb << (128 - distance)) != 0;
+    } else {
+        sticky = true;
+    }
+    if (!subtract) {
+        const std::uint64_t sum = ma + hi;
+        if (sum >= ma)
+            return RoundNormal(negative, fa, sum, lo, sticky);
+        // Carried out: one place more.
+        return RoundNormal(negative, fa + 1, kIntegerBit | (sum >> 1), (sum << 63) | (lo >> 1),
+                           sticky || (lo & 1) != 0);
+    }
+    // Subtracting a sticky remainder borrows one from the kept bits.
+    std::uint64_t dlo = 0 - lo;
+    std::uint64_t dhi = ma - hi - (lo != 0 ? 1 : 0);
+    if (sticky) {
+        dhi -= dlo == 0 ? 1 : 0;
+        --dlo;
+    }
+    if ((dhi | dlo) == 0)
+        return SoftExtended(); // x − x is +0 when rounding to nearest
+    int field = fa;
+    if (dhi == 0) {
+        dhi = dlo;
+        dlo = 0;
+        field -= 64;
+    }
+    const int leading = std::countl_zero(dhi);
+    if (leading != 0) {
+        dhi = (dhi << leading) | (dlo >> (64 - leading));
+        dlo <<= leading;
+        field -= leading;
+    }
+    return RoundNormal(negative, field, dhi, dlo, sticky);
+}
+
+} // namespace
+
 SoftExtended operator+(SoftExtended a, SoftExtended b)
 {
+    if (IsNormal(a.SignExponent() & kMaxField) && IsNormal(b.SignExponent() & kMaxField)) {
+        if (const auto sum = AddNormal(a, b))
+            return *sum;
+    }
     if (!a.IsFinite() || !b.IsFinite()) {
         if (a.IsNaN() || b.IsNaN())
             return PropagateNaN(a, b);
@@ -231,7 +332,7 @@ SoftExtended operator-(SoftExtended a, SoftExtended b)
     return a + -b;
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b)
+SoftExtended SoftExtended::Multiply(SoftExtended a, SoftExtended b)
 {
     const bool negative = a.SignBit() != b.SignBit();
     if (a.IsNaN() || b.IsNaN())
@@ -240,28 +341,6 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
         return a.IsZero() || b.IsZero() ? kDefaultNaN : Infinity(negative);
     if (a.IsZero() || b.IsZero())
         return Zero(negative);
-    // Normal operands and a normal product, the case of every repeated
-    // squaring: round the 128-bit product directly.
-    const int fa = a.SignExponent() & kMaxField, fb = b.SignExponent() & kMaxField;
-    if (fa != 0 && fb != 0) {
-        const U128 p = wide::Mul64(a.Significand(), b.Significand());
-        const bool top = (wide::High(p) >> 63) != 0;
-        const std::uint64_t low = wide::Low(p);
-        std::uint64_t kept = top ? wide::High(p) : (wide::High(p) << 1) | (low >> 63);
-        const std::uint64_t below = top ? low : low << 1; // the bits under the last place
-        int field = fa + fb - kBias + (top ? 1 : 0);
-        if (field >= 1 && field < kMaxField) {
-            if ((below >> 63) != 0 && ((below << 1) != 0 || (kept & 1) != 0)) {
-                if (++kept == 0) {
-                    kept = kIntegerBit;
-                    ++field;
-                }
-            }
-            if (field >= kMaxField)
-                return Infinity(negative);
-            return SoftExtended::FromBits(static_cast<std::uint16_t>(SignOf(negative) | field), kept);
-        }
-    }
     const Unpacked x = Unpack(a), y = Unpack(b);
     return Pack(negative, x.exponent + y.exponent, wide::Mul64(x.significand, y.significand), false);
 }
@@ -269,6 +348,32 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
 SoftExtended operator/(SoftExtended a, SoftExtended b)
 {
     const bool negative = a.SignBit() != b.SignBit();
+    const int fa = a.SignExponent() & kMaxField, fb = b.SignExponent() & kMaxField;
+    // 66 or 67 quotient bits and the remainder's sticky bit: enough for one
+    // correct rounding to 64 bits.
+    if (IsNormal(fa) && IsNormal(fb)) {
+        const std::uint64_t x = a.Significand(), y = b.Significand();
+        const bool top = x >= y;
+        const auto [q1, r1] = wide::DivRem(top ? x - y : x, 0, y);
+        // Two more quotient bits, by shift and subtract.
+        std::uint64_t r = r1, q2 = 0;
+        for (int step = 0; step < 2; ++step) {
+            const bool carry = (r >> 63) != 0;
+            r <<= 1;
+            q2 <<= 1;
+            if (carry || r >= y) {
+                r -= y;
+                q2 |= 1;
+            }
+        }
+        // The quotient, 2^66 × top + 4 × q1 + q2, as 64 kept bits and those under them.
+        const int field = fa - fb + kBias - (top ? 0 : 1);
+        if (field >= 1) {
+            if (top)
+                return RoundNormal(negative, field, kIntegerBit | (q1 >> 1), (q1 << 63) | q2, r != 0);
+            return RoundNormal(negative, field, q1, q2 << 62, r != 0);
+        }
+    }
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     if (!a.IsFinite())
@@ -281,8 +386,6 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
         return Zero(negative);
 
     const Unpacked x = Unpack(a), y = Unpack(b);
-    // 66 or 67 quotient bits and the remainder's sticky bit: enough for one
-    // correct rounding to 64 bits.
     std::uint64_t dividend = x.significand;
     const bool top = dividend >= y.significand;
     if (top)
@@ -300,21 +403,6 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
     return Pack(negative, x.exponent - y.exponent - 66, quotient, !wide::IsZero(r));
 }
 
-int SoftExtended::Compare(SoftExtended a, SoftExtended b)
-{
-    if (a.IsNaN() || b.IsNaN())
-        return 2;
-    if (a.IsZero() && b.IsZero())
-        return 0;
-    if (a.SignBit() != b.SignBit())
-        return a.SignBit() ? -1 : 1;
-    const auto key = [](SoftExtended x) {
-        return std::pair(x.SignExponent() & kMaxField, x.Significand());
-    };
-    const int magnitude = key(a) < key(b) ? -1 : key(b) < key(a) ? 1 : 0;
-    return a.SignBit() ? -magnitude : magnitude;
-}
-
 SoftExtended Abs(SoftExtended x)
 {
     return SoftExtended::FromBits(static_cast<std::uint16_t>(x.SignExponent() & kMaxField), x.Significand());
@@ -322,20 +410,30 @@ SoftExtended Abs(SoftExtended x)
 
 std::optional<std::int64_t> TruncToInt64(SoftExtended x)
 {
-    if (!x.IsFinite())
-        return std::nullopt;
-    if (x.IsZero())
-        return 0;
-    const Unpacked u = Unpack(x);
-    if (u.exponent >= 0)
-        return std::nullopt; // 2^63 or more
-    const int shift = -u.exponent;
-    const std::uint64_t magnitude = shift >= 64 ? 0 : u.significand >> shift;
-    return u.negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    const int field = x.SignExponent() & kMaxField;
+    if (field < kBias)
+        return 0; // below 1 in magnitude, zero and the denormals among them
+    if (field >= kBias + 63)
+        return std::nullopt; // 2^63 or more, infinity, NaN
+    const std::uint64_t magnitude = x.Significand() >> (kBias + 63 - field);
+    return x.SignBit() ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
 SoftExtended RoundToInteger(SoftExtended x)
 {
+    const int field = x.SignExponent() & kMaxField;
+    // From ½ up to 2^63 the fraction is a part of the significand.
+    if (field >= kBias - 1 && field < kBias + 63) {
+        const int shift = kBias + 63 - field; // 1 to 64 fraction bits
+        const std::uint64_t m = x.Significand();
+        std::uint64_t kept = shift == 64 ? 0 : m >> shift;
+        const bool half = ((m >> (shift - 1)) & 1) != 0;
+        const bool rest = shift >= 2 && (m << (65 - shift)) != 0;
+        if (half && (rest || (kept & 1) != 0))
+            ++kept;
+        const SoftExtended whole = SoftExtended::FromUint64(kept);
+        return x.SignBit() ? -whole : whole;
+    }
     if (x.IsNaN())
         return Quiet(x);
     if (!x.IsFinite() || x.IsZero())

@@ -9,6 +9,9 @@
 // Operands are the encodings the unit itself produces: unnormals and
 // pseudo-denormals are not modelled.
 
+#include "uint128.h"
+
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -33,37 +36,72 @@ public:
     static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand)
     {
         SoftExtended x;
-        x.signExponent_ = signExponent;
-        x.significand_ = significand;
+        x.bits_ = Join(signExponent, significand);
         return x;
     }
-    static SoftExtended FromInt64(std::int64_t value);
-    static SoftExtended FromUint64(std::uint64_t value);
+    // Exact: every 64-bit integer fits the significand.  Here in the header
+    // so that constant operands fold away.
+    static constexpr SoftExtended FromUint64(std::uint64_t value)
+    {
+        if (value == 0)
+            return SoftExtended();
+        const int leading = std::countl_zero(value);
+        return FromBits(static_cast<std::uint16_t>(kOneField + 63 - leading), value << leading);
+    }
+    static constexpr SoftExtended FromInt64(std::int64_t value)
+    {
+        const bool negative = value < 0;
+        const SoftExtended x =
+            FromUint64(negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+        return negative ? -x : x;
+    }
 
-    constexpr std::uint16_t SignExponent() const { return signExponent_; }
-    constexpr std::uint64_t Significand() const { return significand_; }
+    constexpr std::uint16_t SignExponent() const { return SignExponentOf(bits_); }
+    constexpr std::uint64_t Significand() const { return SignificandOf(bits_); }
 
     // Rounded to nearest, ties to even, with double denormals and overflow
     // to infinity as the unit's store gives them.
     double ToDouble() const;
     explicit operator double() const { return ToDouble(); }
 
-    bool IsFinite() const { return (signExponent_ & 0x7FFF) != 0x7FFF; }
-    bool IsNaN() const { return !IsFinite() && (significand_ << 1) != 0; }
-    bool IsZero() const { return (signExponent_ & 0x7FFF) == 0 && significand_ == 0; }
-    bool SignBit() const { return (signExponent_ & 0x8000) != 0; }
+    constexpr bool IsFinite() const { return (SignExponent() & 0x7FFF) != 0x7FFF; }
+    constexpr bool IsNaN() const { return !IsFinite() && (Significand() << 1) != 0; }
+    constexpr bool IsZero() const { return (SignExponent() & 0x7FFF) == 0 && Significand() == 0; }
+    constexpr bool SignBit() const { return (SignExponent() & 0x8000) != 0; }
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+    [[gnu::always_inline]] friend SoftExtended operator*(SoftExtended a, SoftExtended b)
+    {
+        // Normal operands and a normal product, the case of every repeated
+        // squaring: rounded here, where a loop keeps it out of memory.
+        const int fa = a.SignExponent() & 0x7FFF, fb = b.SignExponent() & 0x7FFF;
+        if (fa != 0 && fb != 0 && fa != 0x7FFF && fb != 0x7FFF) {
+            const wide::U128 p = wide::Mul64(a.Significand(), b.Significand());
+            const std::uint64_t hi = wide::High(p), lo = wide::Low(p);
+            const int top = static_cast<int>(hi >> 63);
+            std::uint64_t kept = top != 0 ? hi : (hi << 1) | (lo >> 63);
+            const std::uint64_t below = top != 0 ? lo : lo << 1; // the bits under the last place
+            int field = fa + fb - kOneField + top;
+            if (field >= 1 && field < 0x7FFE) { // a carry of the rounding stays finite
+                if ((below >> 63) != 0 && ((below << 1) != 0 || (kept & 1) != 0) && ++kept == 0) {
+                    kept = std::uint64_t{1} << 63;
+                    ++field;
+                }
+                const auto sign = static_cast<std::uint16_t>((a.SignExponent() ^ b.SignExponent()) & 0x8000);
+                return FromBits(static_cast<std::uint16_t>(sign | field), kept);
+            }
+        }
+        return Multiply(a, b);
+    }
     friend SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a)
     {
-        return FromBits(static_cast<std::uint16_t>(a.signExponent_ ^ 0x8000), a.significand_);
+        return FromBits(static_cast<std::uint16_t>(a.SignExponent() ^ 0x8000), a.Significand());
     }
     SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
-    SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+    [[gnu::always_inline]] SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
     SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
     // IEEE comparisons: NaN is unordered, -0 equals +0.
@@ -82,11 +120,53 @@ public:
     }
 
 private:
-    // -1, 0, 1, or 2 for unordered.
-    static int Compare(SoftExtended a, SoftExtended b);
+    static constexpr int kOneField = 0x3FFF; // the exponent field of 1
 
-    std::uint16_t signExponent_ = 0;
-    std::uint64_t significand_ = 0;
+    // a × b where an operand or the product is not normal.
+    static SoftExtended Multiply(SoftExtended a, SoftExtended b);
+
+    // -1, 0, 1, or 2 for unordered.  Inline: the engine's loops test their
+    // bounds on every step.
+    static constexpr int Compare(SoftExtended a, SoftExtended b)
+    {
+        if (a.IsNaN() || b.IsNaN())
+            return 2;
+        if (a.IsZero() && b.IsZero())
+            return 0;
+        if (a.SignBit() != b.SignBit())
+            return a.SignBit() ? -1 : 1;
+        // The encodings order as the magnitudes do: exponent field, then significand.
+        const int ea = a.SignExponent() & 0x7FFF, eb = b.SignExponent() & 0x7FFF;
+        const std::uint64_t ma = a.Significand(), mb = b.Significand();
+        const int magnitude = ea != eb ? (ea < eb ? -1 : 1) : ma != mb ? (ma < mb ? -1 : 1) : 0;
+        return a.SignBit() ? -magnitude : magnitude;
+    }
+
+    // The sign and exponent above the significand.  In WebAssembly as one
+    // 128-bit member: a record of one member goes to a call in registers,
+    // one of two through memory.  Elsewhere as two full words, so that a
+    // copy never reads back a narrower store (which stalls the processor).
+#if defined(__wasm__) && defined(__SIZEOF_INT128__)
+    __extension__ typedef unsigned __int128 Bits;
+    static constexpr Bits Join(std::uint16_t signExponent, std::uint64_t significand)
+    {
+        return (Bits{signExponent} << 64) | significand;
+    }
+    static constexpr std::uint16_t SignExponentOf(Bits b) { return static_cast<std::uint16_t>(b >> 64); }
+    static constexpr std::uint64_t SignificandOf(Bits b) { return static_cast<std::uint64_t>(b); }
+#else
+    struct Bits {
+        std::uint64_t signExponent = 0;
+        std::uint64_t significand = 0;
+    };
+    static constexpr Bits Join(std::uint16_t signExponent, std::uint64_t significand)
+    {
+        return {signExponent, significand};
+    }
+    static constexpr std::uint16_t SignExponentOf(Bits b) { return static_cast<std::uint16_t>(b.signExponent); }
+    static constexpr std::uint64_t SignificandOf(Bits b) { return b.significand; }
+#endif
+    Bits bits_{};
 };
 
 SoftExtended Abs(SoftExtended x);

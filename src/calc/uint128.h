@@ -1,6 +1,9 @@
 #pragma once
 // Unsigned 128-bit integers for the software model of the extended format:
-// the compiler's own type where it has one, else a pair of 64-bit words.
+// the compiler's own type where it has one and the machine multiplies 64 × 64
+// into 128 bits, else a pair of 64-bit words.  WebAssembly has the type but
+// no such product: each product, shift and division of it becomes a library
+// call through memory, where the pair stays in registers.
 // Only what the model needs: shifts, bitwise or/and, +, -, comparisons,
 // a full 64 × 64 product and a 128 / 64 division.
 
@@ -10,7 +13,7 @@
 
 namespace vermada::wide {
 
-#if defined(__SIZEOF_INT128__) && !defined(VERMADA_PORTABLE_UINT128)
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !defined(VERMADA_PORTABLE_UINT128)
 
 __extension__ typedef unsigned __int128 U128; // __extension__: the type is a GNU one
 
@@ -39,55 +42,71 @@ inline std::pair<std::uint64_t, std::uint64_t> DivRem(std::uint64_t hi, std::uin
 class U128 {
 public:
     constexpr U128() = default;
-    constexpr U128(std::uint64_t lo) : lo_(lo) {} // NOLINT: as the built-in type converts
-    constexpr U128(std::uint64_t hi, std::uint64_t lo) : hi_(hi), lo_(lo) {}
+    constexpr U128(std::uint64_t lo) : bits_(Join(0, lo)) {} // NOLINT: as the built-in type converts
+    constexpr U128(std::uint64_t hi, std::uint64_t lo) : bits_(Join(hi, lo)) {}
 
-    constexpr std::uint64_t hi() const { return hi_; }
-    constexpr std::uint64_t lo() const { return lo_; }
-    explicit constexpr operator std::uint64_t() const { return lo_; }
-    explicit constexpr operator bool() const { return (hi_ | lo_) != 0; }
+    constexpr std::uint64_t hi() const { return HighOf(bits_); }
+    constexpr std::uint64_t lo() const { return LowOf(bits_); }
+    explicit constexpr operator std::uint64_t() const { return lo(); }
+    explicit constexpr operator bool() const { return (hi() | lo()) != 0; }
 
     friend constexpr U128 operator<<(U128 x, int s)
     {
         if (s == 0)
             return x;
         if (s >= 64)
-            return {x.lo_ << (s - 64), 0};
-        return {(x.hi_ << s) | (x.lo_ >> (64 - s)), x.lo_ << s};
+            return {x.lo() << (s - 64), 0};
+        return {(x.hi() << s) | (x.lo() >> (64 - s)), x.lo() << s};
     }
     friend constexpr U128 operator>>(U128 x, int s)
     {
         if (s == 0)
             return x;
         if (s >= 64)
-            return {0, x.hi_ >> (s - 64)};
-        return {x.hi_ >> s, (x.lo_ >> s) | (x.hi_ << (64 - s))};
+            return {0, x.hi() >> (s - 64)};
+        return {x.hi() >> s, (x.lo() >> s) | (x.hi() << (64 - s))};
     }
-    friend constexpr U128 operator|(U128 a, U128 b) { return {a.hi_ | b.hi_, a.lo_ | b.lo_}; }
-    friend constexpr U128 operator&(U128 a, U128 b) { return {a.hi_ & b.hi_, a.lo_ & b.lo_}; }
+    friend constexpr U128 operator|(U128 a, U128 b) { return {a.hi() | b.hi(), a.lo() | b.lo()}; }
+    friend constexpr U128 operator&(U128 a, U128 b) { return {a.hi() & b.hi(), a.lo() & b.lo()}; }
     friend constexpr U128 operator+(U128 a, U128 b)
     {
-        const std::uint64_t lo = a.lo_ + b.lo_;
-        return {a.hi_ + b.hi_ + (lo < a.lo_ ? 1 : 0), lo};
+        const std::uint64_t lo = a.lo() + b.lo();
+        return {a.hi() + b.hi() + (lo < a.lo() ? 1 : 0), lo};
     }
     friend constexpr U128 operator-(U128 a, U128 b)
     {
-        return {a.hi_ - b.hi_ - (a.lo_ < b.lo_ ? 1 : 0), a.lo_ - b.lo_};
+        return {a.hi() - b.hi() - (a.lo() < b.lo() ? 1 : 0), a.lo() - b.lo()};
     }
     U128& operator+=(U128 b) { return *this = *this + b; }
     U128& operator-=(U128 b) { return *this = *this - b; }
     U128& operator|=(U128 b) { return *this = *this | b; }
     U128& operator<<=(int s) { return *this = *this << s; }
     U128& operator>>=(int s) { return *this = *this >> s; }
-    friend constexpr bool operator==(U128 a, U128 b) = default;
-    friend constexpr bool operator<(U128 a, U128 b) { return a.hi_ != b.hi_ ? a.hi_ < b.hi_ : a.lo_ < b.lo_; }
+    friend constexpr bool operator==(U128 a, U128 b) { return a.hi() == b.hi() && a.lo() == b.lo(); }
+    friend constexpr bool operator<(U128 a, U128 b) { return a.hi() != b.hi() ? a.hi() < b.hi() : a.lo() < b.lo(); }
     friend constexpr bool operator>(U128 a, U128 b) { return b < a; }
     friend constexpr bool operator<=(U128 a, U128 b) { return !(b < a); }
     friend constexpr bool operator>=(U128 a, U128 b) { return !(a < b); }
 
 private:
-    std::uint64_t hi_ = 0;
-    std::uint64_t lo_ = 0;
+    // The two words as one member in WebAssembly, whose calls take a record
+    // of one member in registers and one of two through memory; only the
+    // words are ever computed with.
+#if defined(__wasm__) && defined(__SIZEOF_INT128__)
+    __extension__ typedef unsigned __int128 Bits;
+    static constexpr Bits Join(std::uint64_t hi, std::uint64_t lo) { return (Bits{hi} << 64) | lo; }
+    static constexpr std::uint64_t HighOf(Bits b) { return static_cast<std::uint64_t>(b >> 64); }
+    static constexpr std::uint64_t LowOf(Bits b) { return static_cast<std::uint64_t>(b); }
+#else
+    struct Bits {
+        std::uint64_t hi = 0;
+        std::uint64_t lo = 0;
+    };
+    static constexpr Bits Join(std::uint64_t hi, std::uint64_t lo) { return {hi, lo}; }
+    static constexpr std::uint64_t HighOf(Bits b) { return b.hi; }
+    static constexpr std::uint64_t LowOf(Bits b) { return b.lo; }
+#endif
+    Bits bits_{};
 };
 
 inline constexpr U128 Make(std::uint64_t hi, std::uint64_t lo) { return {hi, lo}; }

@@ -11,11 +11,16 @@ CalculateResult CalculateCommand(const LoanFields& fields, int periodsPerYear, M
     const FpuModeGuard fpu;
     CalculateResult result{ReadEntries({&fields.principal, &fields.rate, &fields.term}, messages, decimalSeparator),
                            std::nullopt};
-    const auto& read = result.entries;
-    if (!read.errorReport)
-        result.instalmentCents =
-            CalculateInstalment(read.principalUnits, read.rateFraction, read.termYears, periodsPerYear);
+    result.instalmentCents = InstalmentOf(result.entries, periodsPerYear);
     return result;
+}
+
+std::optional<std::int64_t> InstalmentOf(const EntriesRead& values, int periodsPerYear)
+{
+    if (values.errorReport)
+        return std::nullopt;
+    const FpuModeGuard fpu;
+    return CalculateInstalment(values.principalUnits, values.rateFraction, values.termYears, periodsPerYear);
 }
 
 } // namespace vermada::runs

@@ -21,6 +21,10 @@ struct CalculateResult {
     std::optional<std::int64_t> instalmentCents;
 };
 
+// The instalment of entries read, in cents, as the command has it: none
+// after an error report or where the arithmetic faults.
+std::optional<std::int64_t> InstalmentOf(const EntriesRead& values, int periodsPerYear);
+
 // The three fields read as ReadEntries reads them, messages and all; the
 // calculation then runs with whatever they hold.
 CalculateResult CalculateCommand(const LoanFields& fields, int periodsPerYear, MessageSink& messages,

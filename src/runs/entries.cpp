@@ -27,6 +27,45 @@ private:
     std::vector<Entry>& focusMoves_;
 };
 
+// A number has no field: nothing to read, no focus to move.
+class NoField final : public EntryField {
+public:
+    std::string_view Text() override { return {}; }
+    void SetFocus() override {}
+};
+
+// The fields given, each into its record by `read(record, entry, field)`,
+// in the loan's order; an error stops the reading.
+template <class Read>
+EntriesRead ReadEach(const EntryFields& fields, MessageSink& messages, const std::string& separator, Read read)
+{
+    const FpuModeGuard fpu;
+    EntriesRead values;
+    try {
+        if (fields.principal) {
+            RecordedField field(*fields.principal, Entry::Principal, values.focusMoves);
+            TIntVal principal(messages, separator);
+            read(principal, Entry::Principal, field);
+            values.principalUnits = principal.IntValue;
+        }
+        if (fields.rate) {
+            RecordedField field(*fields.rate, Entry::Rate, values.focusMoves);
+            TFloatVal rate(messages, separator);
+            read(rate, Entry::Rate, field);
+            values.rateFraction = FractionOfPercent(rate.Value);
+        }
+        if (fields.term) {
+            RecordedField field(*fields.term, Entry::Term, values.focusMoves);
+            TFloatVal term(messages, separator);
+            read(term, Entry::Term, field);
+            values.termYears = term.Value;
+        }
+    } catch (const FloatingPointError& error) {
+        values.errorReport = ErrorReportText(error.what());
+    }
+    return values;
+}
+
 } // namespace
 
 std::string_view LabelOf(Entry entry)
@@ -44,34 +83,32 @@ std::string_view LabelOf(Entry entry)
 
 EntriesRead ReadEntries(const EntryFields& fields, MessageSink& messages, std::string_view decimalSeparator)
 {
-    const FpuModeGuard fpu;
     // A locale change during a message's modal loop must not change how
     // the later fields read.
     const std::string separator(decimalSeparator);
-    EntriesRead read;
-    try {
-        if (fields.principal) {
-            RecordedField field(*fields.principal, Entry::Principal, read.focusMoves);
-            TIntVal principal(messages, separator);
-            principal.ReadField(LabelOf(Entry::Principal), field);
-            read.principalUnits = principal.IntValue;
+    return ReadEach(fields, messages, separator,
+                    [](auto& record, Entry entry, EntryField& field) { record.ReadField(LabelOf(entry), field); });
+}
+
+EntriesRead ReadEntryNumbers(const EntryNumbers& numbers, MessageSink& messages)
+{
+    NoField principal, rate, term;
+    const EntryFields fields{numbers.principal ? &principal : nullptr, numbers.rate ? &rate : nullptr,
+                             numbers.term ? &term : nullptr};
+    const auto number = [&numbers](Entry entry) {
+        switch (entry) {
+        case Entry::Principal:
+            return *numbers.principal;
+        case Entry::Rate:
+            return *numbers.rate;
+        case Entry::Term:
+            break;
         }
-        if (fields.rate) {
-            RecordedField field(*fields.rate, Entry::Rate, read.focusMoves);
-            TFloatVal rate(messages, separator);
-            rate.ReadField(LabelOf(Entry::Rate), field);
-            read.rateFraction = FractionOfPercent(rate.Value);
-        }
-        if (fields.term) {
-            RecordedField field(*fields.term, Entry::Term, read.focusMoves);
-            TFloatVal term(messages, separator);
-            term.ReadField(LabelOf(Entry::Term), field);
-            read.termYears = term.Value;
-        }
-    } catch (const FloatingPointError& error) {
-        read.errorReport = ErrorReportText(error.what());
-    }
-    return read;
+        return *numbers.term;
+    };
+    return ReadEach(fields, messages, ".", [&number](auto& record, Entry entry, EntryField& field) {
+        record.StoreNumber(LabelOf(entry), number(entry), field);
+    });
 }
 
 } // namespace vermada::runs

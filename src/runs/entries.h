@@ -48,4 +48,13 @@ struct EntriesRead {
 // one the run began with, whatever the caller's becomes meanwhile.
 EntriesRead ReadEntries(const EntryFields& fields, MessageSink& messages, std::string_view decimalSeparator);
 
+// Numbers in place of the fields' texts; those absent are not read.
+struct EntryNumbers {
+    std::optional<double> principal, rate, term;
+};
+
+// Each number as its entry stores a text that reads as that double: the
+// same values, messages, focus moves and error report.  None is NaN.
+EntriesRead ReadEntryNumbers(const EntryNumbers& numbers, MessageSink& messages);
+
 } // namespace vermada::runs

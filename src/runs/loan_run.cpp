@@ -1,5 +1,6 @@
 #include "loan_run.h"
 
+#include "calculate_run.h"
 #include "text_entries.h"
 
 #include "calc/extended.h"
@@ -39,14 +40,9 @@ LoanOutcome RunLoan(std::string_view principal, std::string_view rate, std::stri
 {
     const FpuModeGuard fpu;
     auto read = ReadTextEntries({principal, rate, term}, decimalSeparator);
-    LoanOutcome outcome{std::nullopt, std::move(read.messages), std::move(read.values.focusMoves)};
-    const auto& values = read.values;
-    if (values.errorReport)
-        return outcome;
-    if (const auto cents =
-            CalculateInstalment(values.principalUnits, values.rateFraction, values.termYears, periodsPerYear))
-        outcome.result = FormatInstalment(*cents);
-    return outcome;
+    const auto cents = InstalmentOf(read.values, periodsPerYear);
+    return {cents ? std::optional(FormatInstalment(*cents)) : std::nullopt, std::move(read.messages),
+            std::move(read.values.focusMoves)};
 }
 
 ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, std::string_view term,

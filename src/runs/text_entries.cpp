@@ -20,4 +20,14 @@ TextsRead ReadTextEntries(const EntryTexts& texts, std::string_view decimalSepar
     return read;
 }
 
+TextsRead ReadNumberEntries(const EntryNumbers& numbers)
+{
+    TextsRead read;
+    CollectedMessages messages(read.messages);
+    read.values = ReadEntryNumbers(numbers, messages);
+    if (read.values.errorReport)
+        read.messages.push_back(*read.values.errorReport);
+    return read;
+}
+
 } // namespace vermada::runs

@@ -48,4 +48,7 @@ struct TextsRead {
 
 TextsRead ReadTextEntries(const EntryTexts& texts, std::string_view decimalSeparator);
 
+// The same for numbers in place of the texts (ReadEntryNumbers).
+TextsRead ReadNumberEntries(const EntryNumbers& numbers);
+
 } // namespace vermada::runs

@@ -5,7 +5,8 @@
 //   vermada.html, one file with everything inlined, for file:// and
 //   offline use: the browser fetches nothing from disk there, so the
 //   modules are joined in import order (their own one-line imports and
-//   export keywords dropped) and the policy lists the inline parts' hashes.
+//   export keywords dropped), the policy lists the inline parts' hashes and
+//   index.html's notice for a disk is left out.
 // Usage: node assemble_page.mjs PAGE_DIR OUT_DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
@@ -96,6 +97,8 @@ const replaceOnce = (text, pattern, replacement) => {
   return text.replace(pattern, () => replacement);
 };
 let single = html;
+// It starts from a disk: nothing to say there.
+single = replaceOnce(single, /<script src="disk_notice\.js"><\/script>\n/, '');
 single = replaceOnce(single, /<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
   `<meta http-equiv="Content-Security-Policy" content="${policy}">`);
 single = replaceOnce(single, /<link rel="stylesheet" href="vermada\.css">/, `<style>${style}</style>`);

@@ -15,7 +15,7 @@
          number(periodsPerYear), text(decimalSeparator))                                                               \
     CALL(vermada_greyed_text, greyedText, GreyedTextColour, text, text(foreground), text(background))                  \
     CALL(vermada_schedule, schedule, ScheduleJson, json, text(principal), text(rate), text(term),                      \
-         number(periodsPerYear), text(decimalSeparator), text(extra), text(firstPayment))                              \
+         number(periodsPerYear), text(decimalSeparator), text(extra), text(firstPayment), text(asked))                 \
     CALL(vermada_payment_schedule, paymentSchedule, PaymentScheduleJson, json, text(principal), text(rate),            \
          number(periodsPerYear), text(decimalSeparator), text(payment), text(firstPayment))                            \
     CALL(vermada_solve, solve, SolveJson, json, text(question), text(amount), text(first), text(second),               \

@@ -20,6 +20,7 @@
 #include "window/label_fit.h"
 
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -157,16 +158,21 @@ std::string SavedJson(const ScheduleSaving& saved)
         .Text();
 }
 
+// The parameter a refused table is refused for; none where it is the loan.
+using RefusedFor = std::optional<std::string_view>;
+
 // The table, its words, its CSV and its chart's scales; `extraCents` where
 // each payment was asked to be that much more.
 std::string TableJson(const std::vector<std::string>& messages, const std::vector<Entry>& focusMoves,
                       const std::variant<Schedule, Refusal>& table, std::string_view decimalSeparator,
-                      int periodsPerYear, std::optional<std::int64_t> extraCents = std::nullopt)
+                      int periodsPerYear, std::optional<std::int64_t> extraCents = std::nullopt,
+                      RefusedFor refusedFor = std::nullopt)
 {
     JsonObject json;
     json.Add("messages", MessagesJson(messages, focusMoves));
     if (const auto* refusal = std::get_if<Refusal>(&table)) {
         return json.AddString("refusal", refusal->reason)
+            .Add("refused", refusedFor ? JsonString(*refusedFor) : "null")
             .Add("columns", "[]")
             .Add("rows", "[]")
             .Add("total", "null")
@@ -179,6 +185,7 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
     }
     const auto& schedule = std::get<Schedule>(table);
     return json.Add("refusal", "null")
+        .Add("refused", "null")
         .Add("columns", ColumnsJson(schedule))
         .Add("rows", RowsJson(schedule))
         .Add("total", TotalJson(schedule.totals))
@@ -190,9 +197,27 @@ std::string TableJson(const std::vector<std::string>& messages, const std::vecto
         .Text();
 }
 
-std::string RefusedTable(std::string_view reason)
+std::string RefusedTable(std::string_view reason, RefusedFor refusedFor = std::nullopt)
 {
-    return TableJson({}, {}, Refusal{std::string(reason)}, ".", 0);
+    return TableJson({}, {}, Refusal{std::string(reason)}, ".", 0, std::nullopt, refusedFor);
+}
+
+// A table refused with options that it would have had without one of
+// them is refused for that one: a first payment too late for its last
+// row, an extra payment beyond the cents' range.  Tried only once refused.
+RefusedFor OptionRefused(const runs::ScheduleOutcome& outcome, const runs::TableOptions& options,
+                         const std::function<runs::ScheduleOutcome(const runs::TableOptions&)>& run)
+{
+    if (!std::holds_alternative<Refusal>(outcome.table) || !outcome.messages.empty())
+        return std::nullopt;
+    const auto made = [&run](const runs::TableOptions& with) {
+        return std::holds_alternative<Schedule>(run(with).table);
+    };
+    if (options.firstPayment && made({options.extraCents, std::nullopt}))
+        return "firstPayment";
+    if (options.extraCents && made({std::nullopt, options.firstPayment}))
+        return "extra";
+    return std::nullopt;
 }
 
 // The amount as ParseMoney reads it, or what is wrong with it.
@@ -204,9 +229,11 @@ std::variant<std::int64_t, std::string> Amount(std::string_view text, std::strin
     return "the " + std::string(what) + " is not an amount: " + AmountAdvice(decimalSeparator);
 }
 
-std::variant<std::optional<std::chrono::year_month_day>, std::string> FirstPayment(std::string_view text)
+// An empty text is no date, unless one is `required`.
+std::variant<std::optional<std::chrono::year_month_day>, std::string> FirstPayment(std::string_view text,
+                                                                                     bool required = false)
 {
-    if (text.empty())
+    if (text.empty() && !required)
         return std::optional<std::chrono::year_month_day>{};
     if (const auto date = ParseIsoDate(text))
         return date;
@@ -323,22 +350,27 @@ std::string GreyedTextColour(const std::string& foreground, const std::string& b
 
 std::string ScheduleJson(const std::string& principal, const std::string& rate, const std::string& term,
                          int periodsPerYear, const std::string& decimalSeparator, const std::string& extra,
-                         const std::string& firstPayment)
+                         const std::string& firstPayment, const std::string& asked)
 {
+    if (!asked.empty() && asked != "extra" && asked != "firstPayment")
+        return RefusedTable("no such option: extra or firstPayment");
     std::optional<std::int64_t> extraCents;
-    if (!extra.empty()) {
+    if (!extra.empty() || asked == "extra") {
         const auto amount = Amount(extra, "extra payment", decimalSeparator);
         if (const auto* problem = std::get_if<std::string>(&amount))
-            return RefusedTable(*problem);
+            return RefusedTable(*problem, "extra");
         extraCents = std::get<std::int64_t>(amount);
     }
-    const auto first = FirstPayment(firstPayment);
+    const auto first = FirstPayment(firstPayment, asked == "firstPayment");
     if (const auto* problem = std::get_if<std::string>(&first))
-        return RefusedTable(*problem);
-    const auto outcome = runs::RunSchedule(principal, rate, term, periodsPerYear, decimalSeparator,
-                                           {extraCents, std::get<0>(first)});
+        return RefusedTable(*problem, "firstPayment");
+    const runs::TableOptions options{extraCents, std::get<0>(first)};
+    const auto run = [&](const runs::TableOptions& with) {
+        return runs::RunSchedule(principal, rate, term, periodsPerYear, decimalSeparator, with);
+    };
+    const auto outcome = run(options);
     return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator, periodsPerYear,
-                     extraCents);
+                     extraCents, OptionRefused(outcome, options, run));
 }
 
 std::string PaymentScheduleJson(const std::string& principal, const std::string& rate, int periodsPerYear,
@@ -347,13 +379,18 @@ std::string PaymentScheduleJson(const std::string& principal, const std::string&
 {
     const auto amount = Amount(payment, "payment", decimalSeparator);
     if (const auto* problem = std::get_if<std::string>(&amount))
-        return RefusedTable(*problem);
+        return RefusedTable(*problem, "payment");
     const auto first = FirstPayment(firstPayment);
     if (const auto* problem = std::get_if<std::string>(&first))
-        return RefusedTable(*problem);
-    const auto outcome = runs::RunPaymentSchedule(principal, rate, periodsPerYear, decimalSeparator,
-                                                 std::get<std::int64_t>(amount), std::get<0>(first));
-    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator, periodsPerYear);
+        return RefusedTable(*problem, "firstPayment");
+    const runs::TableOptions options{std::nullopt, std::get<0>(first)};
+    const auto run = [&](const runs::TableOptions& with) {
+        return runs::RunPaymentSchedule(principal, rate, periodsPerYear, decimalSeparator,
+                                        std::get<std::int64_t>(amount), with.firstPayment);
+    };
+    const auto outcome = run(options);
+    return TableJson(outcome.messages, outcome.focusMoves, outcome.table, decimalSeparator, periodsPerYear,
+                     std::nullopt, OptionRefused(outcome, options, run));
 }
 
 std::string SolveJson(const std::string& question, const std::string& amount, const std::string& first,

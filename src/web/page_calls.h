@@ -26,11 +26,16 @@ std::string GreyedTextColour(const std::string& foreground, const std::string& b
 // The repayment table, as vermada-calc --schedule writes it, with its CSV
 // and its chart's scales (chart_scales.h); `extra` (an amount) and
 // `firstPayment` (YYYY-MM-DD) empty for none.
+// `asked`, "extra" or "firstPayment", names the option the table is asked
+// for, which must then be given; "" for neither.  A refused table names in
+// "refused" the parameter whose text it is refused for, null where it is
+// the loan's.
 std::string ScheduleJson(const std::string& principal, const std::string& rate, const std::string& term,
                          int periodsPerYear, const std::string& decimalSeparator, const std::string& extra,
-                         const std::string& firstPayment);
+                         const std::string& firstPayment, const std::string& asked);
 
-// The table at a payment: how many payments clear the loan.
+// The table at a payment: how many payments clear the loan.  "refused"
+// as ScheduleJson's.
 std::string PaymentScheduleJson(const std::string& principal, const std::string& rate, int periodsPerYear,
                                 const std::string& decimalSeparator, const std::string& payment,
                                 const std::string& firstPayment);

@@ -47,13 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReadPrincipal,
     testing::Values(ReadCase{"", 0, 0, kEmpty}, ReadCase{"   ", 0, 0, kEmpty},
                     ReadCase{"\t\r\n", 0, 0, kEmpty}, ReadCase{std::string("\0\0", 2), 0, 0, kEmpty},
-                    ReadCase{"0", 0, 0, {}}, ReadCase{"-0", -0.0, 0, {}}, ReadCase{" 42 ", 42, 42, {}},
+                    ReadCase{"0", 0, 0, {}}, ReadCase{"-0", -0.0, 0, {}}, ReadCase{" 42 ", 42, 42, {}}, ReadCase{"4 ", 4, 4, {}},
                     ReadCase{".", 0, 0, {}}, ReadCase{"1e3", 1000, 1000, {}},
                     ReadCase{"1000.5", 1000.5, 1000, {}}, ReadCase{"1001.5", 1001.5, 1002, {}},
                     ReadCase{"12abc", 0, 0, kInvalid}, ReadCase{"1 000", 0, 0, kInvalid},
                     ReadCase{"--5", 0, 0, kInvalid}, ReadCase{"1e5000", 0, 0, kInvalid},
                     // trimmed for emptiness, but read untrimmed
                     ReadCase{"\t42", 0, 0, kInvalid},
+                    // code 33 is no blank: not empty, but invalid
+                    ReadCase{"!", 0, 0, kInvalid},
                     ReadCase{"-0.4", -0.4, 0, kNegative}, ReadCase{"-2.5", -2.5, -2, kNegative},
                     ReadCase{"-1e18", -1e18, -1000000000000000000, kNegative},
                     // the full 64-bit whole number, not its low 32 bits

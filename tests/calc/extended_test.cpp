@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 
 namespace vermada {
 namespace {
@@ -72,6 +74,7 @@ TEST(Power, BranchesInOrder)
     // 2: zero base, positive exponent, fractional or not
     EXPECT_EQ(Power(0.0, 2.5), Extended(0));
     EXPECT_EQ(Power(0.0, 3.0), Extended(0));
+    EXPECT_EQ(Power(0.0, 0.5), Extended(0)); // below 1 too: not ln 0
     // 3: integer powers by squaring, negative exponents through 1/result
     EXPECT_EQ(Power(2.0, 10.0), Extended(1024));
     EXPECT_EQ(Power(2.0, -3.0), Extended(0.125));
@@ -80,6 +83,9 @@ TEST(Power, BranchesInOrder)
     const Extended b2 = b * b, b4 = b2 * b2, b8 = b4 * b4;
     EXPECT_EQ(Power(b, -12.0), 1 / (b4 * b8)); // bits of 12: 4 + 8
     EXPECT_EQ(Power(b, 13.0), (b * b4) * b8);
+    // a reciprocal of exactly 1 is no fault
+    EXPECT_EQ(Power(1.0, -3.0), Extended(1));
+    EXPECT_EQ(Power(-1.0, -2.0), Extended(1));
     // up to |e| = 2^31 − 1 inclusive, with the sign of an odd power
     EXPECT_EQ(Power(-1.0, -2147483647.0), Extended(-1));
     EXPECT_EQ(Power(-1.0, 2147483647.0), Extended(-1));
@@ -109,7 +115,9 @@ TEST(Power, Faults)
 {
     EXPECT_EQ(Power(0.0, -1.0), kNone);                  // 1 / 0 in branch 3
     EXPECT_EQ(Power(TwoTo(-9966), -2.0), kNone);         // 1 / underflowed 0
-    EXPECT_EQ(Power(TwoTo(9966), 2.0), kNone);           // product overflow
+    EXPECT_EQ(Power(TwoTo(9966), 2.0), kNone);           // the square overflows
+    EXPECT_EQ(Power(TwoTo(6000), 3.0), kNone);           // the last product does, its factors not
+    EXPECT_EQ(Power(TwoTo(6000), -3.0), kNone);          // nor its reciprocal then
     EXPECT_EQ(Power(TwoTo(-16410), -1.0), kNone);        // reciprocal of a denormal overflows
     EXPECT_EQ(Power(0.0, -0.5), kNone);                  // ln 0 in branch 4
     EXPECT_EQ(Power(-1.5, 0.5), kNone);                  // ln of a negative number
@@ -131,6 +139,40 @@ TEST(LnExp, AgreeWithLibm)
     EXPECT_EQ(Exp(12000.0), kNone);
     EXPECT_EQ(*Exp(-12000.0), Extended(0));
 }
+
+#if VERMADA_SOFT_EXTENDED
+// The model's logarithm and 2^f - 1 are its own, within a place of the
+// unit's: every machine that runs the model must reach the same bits (its
+// 128-bit integers differ between them).  A digest of seeded results.
+TEST(SoftModel, LogarithmAndPowerOfTwoAreTheSameBitsEverywhere)
+{
+    std::mt19937_64 random(20261218);
+    std::uint64_t digest = 0xcbf29ce484222325; // FNV-1a over the words
+    const auto mix = [&](Extended v) {
+        for (const std::uint64_t word : {std::uint64_t{v.SignExponent()}, v.Significand()})
+            digest = (digest ^ word) * 0x100000001b3;
+    };
+    const std::uint64_t top = std::uint64_t{1} << 63;
+    // One draw a statement: the order of a call's arguments is the compiler's.
+    const auto value = [&](std::uint64_t field) {
+        const std::uint64_t significand = random() | top;
+        return Extended::FromBits(static_cast<std::uint16_t>(field), significand);
+    };
+    const Extended ln2 = Extended::FromBits(0x3FFE, 0xB17217F7D1CF79AC);
+    for (int i = 0; i < 20000; ++i) {
+        // x near 1 as loans give it, or anywhere; y ln 2 or near it; f over ±[2^-64, 1).
+        const std::uint64_t far = random();
+        const Extended x = value(i % 10 == 0 ? 1 + far % 0x7FFD : 0x3FFF - (i % 2) - (i % 7 == 0 ? far % 40 : 0));
+        const std::uint64_t scale = random();
+        const Extended y = i % 4 == 0 ? value(0x3FF0 + scale % 32) : ln2;
+        const std::uint64_t draw = random();
+        const Extended f = value(((draw & 1) << 15) | (0x3FFE - (draw >> 1) % 64));
+        mix(Log2Times(x, y));
+        mix(TwoPowMinusOne(f));
+    }
+    EXPECT_EQ(digest, 0x2d47ed960718c385);
+}
+#endif
 
 #if !VERMADA_SOFT_EXTENDED
 // Truncation holds in every rounding mode, whatever the unit was left in.

@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoanCase{1000, 1e-300, 1e-10, 12, kNoResult}, // d = 0 once p rounds to 1
         LoanCase{1000, 1e308, 1, 1, kNoResult},       // X beyond 2^63 cents
         LoanCase{1000, 50, -1e5, 1, kNoResult},        // integer power overflows
+        LoanCase{1000, 1e302, -17, 1, kNoResult},      // (1 + r)^17 overflows in its last product
+        // b = 0 to a fractional power above 0 is 0: d = 1, q = r = -1
+        LoanCase{1000, -100, -0.5, 1, "-1000.00"},
         // cents beyond 32 bits are shown as they are; the double nearest
         // 0.1 lies above it, so X lies just above a whole cent
         LoanCase{100000000, 100, 1, 1, "200000000.00"},

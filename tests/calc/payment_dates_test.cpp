@@ -99,7 +99,8 @@ TEST(PaymentDate, FallsOnTheKnownDates)
 
 TEST(ParseIsoDate, TakesRealDaysFrom1900To9999)
 {
-    for (const std::string_view text : {"1900-01-01", "2024-02-29", "2000-02-29", "9999-12-31", "2023-04-30"}) {
+    for (const std::string_view text : {"1900-01-01", "2024-02-29", "2000-02-29", "9999-12-31", "2023-04-30",
+                                   "2023-09-30", "2023-10-31", "2023-11-30", "2023-12-10"}) {
         const auto date = ParseIsoDate(text);
         ASSERT_TRUE(date) << text;
         EXPECT_EQ(IsoDate(*date), text);
@@ -107,7 +108,11 @@ TEST(ParseIsoDate, TakesRealDaysFrom1900To9999)
     for (const std::string_view text :
          {"", "1899-12-31", "2023-02-29", "1900-02-29", "2024-04-31", "2024-13-01", "2024-00-10", "2024-01-00",
           "2024-2-29", "2024-02-29 ", " 2024-02-29", "20240229", "2024/02/29", "+024-01-01", "10000-01-01",
-          "2024-02-2x", "0000-01-01"})
+          "2024-02-2x", "0000-01-01",
+          // the characters on either side of the digits, which as digits would give real days
+          "2024-01-0:", "2024-01-1/", "2024-0:-01", "20/4-01-01", "1:24-01-01", "202:-01-01",
+          // a dash in one place only
+          "2024-01x01", "2024x01-01"})
         EXPECT_FALSE(ParseIsoDate(text)) << text;
 }
 

@@ -55,6 +55,7 @@ TEST(RowsAtPayment, EndsWithThePaymentThatClearsTheLoanOrSaysWhyNone)
         {100001, "0", 12, 2, "50001 rows, last 1 balance 0"},
         // a payment that clears the loan, but only after too many rows
         {10000000000, "0.012", 12, 100001, "more than 100000 payments"},
+        {1, "12", 12, 1, "1 rows, last 1 balance 0"}, // the least loan there is
         {0, "12", 12, 1000, "the principal is not positive"},
         {100000, "12", 12, 0, "the payment is not positive"},
         {100000, "-1", 12, 1000, "the rate is negative"},

@@ -64,6 +64,9 @@ TEST(InterestCents, TheRateAsTypedExactlyRoundedHalfAwayFromZero)
         {kMax, "1e-17", 1, 1},      // 0.922..
         {kMax, "1e-18", 1, 0},      // 0.0922..
         {kMax, "1e-4999", 1, 0},
+        // a limb's leading digit under eight nines: 1999999.99 cents
+        {1, "199999999", 1, 2000000},
+        {1, "299999999.5", 1, 3000000},
         // a tie that only the last of many digits breaks
         {2, "25." + manyZeros + "1", 1, 1},
         {2, "24." + manyNines, 1, 0},

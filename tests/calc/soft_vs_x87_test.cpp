@@ -326,6 +326,29 @@ TEST_F(SoftVsX87, BoundsAndShortcutsAtTheirEdges)
     EXPECT_EQ(pow2m1({0xBFFF, top | 1}).first, defaultNaN);
 }
 
+// Differences of close operands just above the denormals, where the
+// model's shortcut for normal operands must hand over: a difference loses
+// up to 64 leading places, 63 of them between equal exponents.
+TEST_F(SoftVsX87, DifferencesThatCancelIntoTheDenormals)
+{
+    const std::uint64_t top = std::uint64_t{1} << 63, all = ~std::uint64_t{0};
+    const struct {
+        Bits a, b, want;
+    } cases[] = {
+        {{63, top | 1}, {63, top}, {0, top >> 1}},  // 2^-16383, a denormal
+        {{64, top}, {63, all}, {0, top >> 1}},      // the same, from exponents one apart
+        {{65, top}, {64, all}, {1, top}},           // the smallest normal
+        {{65, top | 1}, {65, top}, {2, top}},
+        {{0x8041, top}, {0x8040, all}, {0x8001, top}}, // negative
+    };
+    for (const auto& c : cases) {
+        const auto where = testing::PrintToString(c.a) + " - " + testing::PrintToString(c.b);
+        EXPECT_EQ(Of(Soft(c.a) - Soft(c.b)), c.want) << where;
+        EXPECT_EQ(Of(Soft(c.a) + -Soft(c.b)), c.want) << where;
+        EXPECT_EQ(Of(Hard(c.a) - Hard(c.b)), c.want) << where << " on the unit";
+    }
+}
+
 // Quotients whose trial digit in the long division needs its correction
 // step (the estimate's remainder reaching the digit base).
 TEST_F(SoftVsX87, DivisionsThatCorrectTheirTrialQuotient)

@@ -78,6 +78,8 @@ TEST(Principal, KnownFigures)
     // 599.56 is the instalment of 100000 and of the few units after it.
     EXPECT_EQ(SolvePrincipal(59956, Fraction("6"), 30, 12), (std::variant<std::int64_t, Refusal>(100001)));
     EXPECT_EQ(SolvePrincipal(0, Fraction("6"), 30, 12), (std::variant<std::int64_t, Refusal>(0)));
+    // one unit costs 5e16 + 1 units, in range; two would not be
+    EXPECT_EQ(SolvePrincipal(INT64_MAX, 5e16, 1, 1), (std::variant<std::int64_t, Refusal>(1)));
 }
 
 TEST(Principal, BisectionAgreesWithAScan)
@@ -107,6 +109,9 @@ TEST(Principal, ImpossibleQuestions)
         {59956, 0, 30, 12, "the rate and term give no instalment"},
         {59956, 0.06, 0, 12, "the rate and term give no instalment"},
         {INT64_MAX, 0.06, 30, 12, "the principal would be more than 9007199254740992"},
+        {-1, 0.06, 30, 12, "no principal has an instalment that low"},
+        // a principal of 1 already beyond the range of cents: 1e17 + 1 units
+        {INT64_MAX, 1e17, 1, 1, "the rate and term give no instalment"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SolvePrincipal(c.amount, c.rate, c.term, c.perYear),
@@ -167,7 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{1000000, 100000, "30", 12, ""}, RateCase{1100000, 1000, "1", 1, "1000"},
                     RateCase{2888, 10000, "1", 365, ""}, RateCase{30076, 300, "0.5", 2, ""},
                     RateCase{250000000, 987654321, "20", 26, ""},
-                    RateCase{40000000000000, 10000000000000, "8", 4, ""}));
+                    RateCase{40000000000000, 10000000000000, "8", 4, ""},
+                    RateCase{112, 1, "1", 1, ""}, // the least principal
+                    // a whole rate, though one of one place lies in the interval first
+                    RateCase{62, 202, "10", 52, "10"},
+                    // places finer than the doubles: the decimal one below the first
+                    // double's digits reads as that double too
+                    RateCase{6225743519747210, 25476765178828, "20", 1, "244.36946668597621"}));
 
 TEST(Rate, ImpossibleQuestions)
 {
@@ -186,8 +197,17 @@ TEST(Rate, ImpossibleQuestions)
          "no rate gives an instalment as low as 277.00: 0.0000001 gives 277.69"},
         // one instalment is still a whole number of them
         {50000, 1000, 1, 1, "1 instalments of 500.00 pay back only 500.00 of 1000"},
+        // and so are 10^9 of them
+        {1, 10000000, 1e9, 1, "1000000000 instalments of 0.01 pay back only 10000000.00 of 10000000"},
+        // 100 of 1000000.01 pay back more than the 100000000 lent, yet the
+        // lowest rate costs 1000000.06: (1 + 101 / 2 × 10^-9) / 100 of it
+        {100000001, 100000000, 100, 1, "no rate gives an instalment as low as 1000000.01: 0.0000001 gives 1000000.06"},
         {59956, 0, 30, 12, "the principal is not positive"},
         {59956, 100000, 0, 12, "the principal and term give no instalment"},
+        // the rates above the gap give no instalment at all: no nearest ones
+        {INT64_MAX, 1, 1, 1, "no rate gives an instalment of 92233720368547758.07"},
+        // and a gap whose nearest instalments no decimal rate gives either
+        {INT64_MAX - 100000, 1, 1, 1, "no rate gives an instalment of 92233720368546758.07"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SolveRate(c.amount, c.principal, c.term, c.perYear), RateAnswer(Refusal{c.reason}));
@@ -324,6 +344,9 @@ TEST(Term, Boundaries)
         {99999, 100000, "12", 12,
          Refusal{"a payment of 999.99 never clears the loan: the interest alone is 1000.00 per instalment"}},
         {100001, 100000, "12", 12, PaymentTerm{1166, 8423}}, // a cent over the interest
+        // far below it: the first row's interest is told, not a later one's
+        {1, 1000, "12", 12,
+         Refusal{"a payment of 0.01 never clears the loan: the interest alone is 10.00 per instalment"}},
         {0, 1000, "0", 12,
          Refusal{"a payment of 0.00 never clears the loan: the interest alone is 0.00 per instalment"}},
         {100, 0, "6", 12, Refusal{"the principal is not positive"}},

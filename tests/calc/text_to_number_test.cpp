@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{".", ".", Extended(0.0)}, NumberCase{"-.", ".", Extended(-0.0)}, NumberCase{"5.", ".", Extended(5.0)},
         NumberCase{".5", ".", Extended(0.5)}, NumberCase{".e5", ".", Extended(0.0)}, NumberCase{"12e", ".", Extended(12.0)},
         NumberCase{"12e+", ".", Extended(12.0)}, NumberCase{"12E-", ".", Extended(12.0)}, NumberCase{"1e+2", ".", Extended(100.0)},
+        NumberCase{"7e1", ".", Extended(70.0)}, NumberCase{"2.5e2", ".", Extended(250.0)}, // scaled by 10^1
         NumberCase{"  -3.25e2  ", ".", Extended(-325.0)}, NumberCase{"0001", ".", Extended(1.0)},
         NumberCase{"1e0000000000000000000000002", ".", Extended(100.0)},
         // exponent digits stop being read at 500: a digit left over is invalid
@@ -82,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"1,5", ",", Extended(1.5)}, NumberCase{"1.5", ",", kInvalid}, NumberCase{"1.5", ".", Extended(1.5)},
         NumberCase{"1,5", ".", kInvalid}, NumberCase{",", ",", Extended(0.0)}, NumberCase{"-2,5e1", ",", Extended(-25.0)},
         NumberCase{"3\xd9\xab" "5", "\xd9\xab", Extended(3.5)}, NumberCase{"3\xd9" "5", "\xd9\xab", kInvalid},
+        // no separator at all: nothing is taken for one
+        NumberCase{"12", "", Extended(12.0)}, NumberCase{"", "", kInvalid}, NumberCase{"-", "", kInvalid},
+        NumberCase{"e5", "", kInvalid},
         // accumulated digit by digit in extended, then scaled once
         NumberCase{"0.05", ".", Extended(5.0) / Extended(100.0)}, NumberCase{"12345678901234567890", ".", Extended(std::uint64_t{12345678901234567890u})},
         NumberCase{"123456789012345678901", ".", Extended(std::uint64_t{12345678901234567890u}) * 10 + 1},
@@ -182,6 +186,17 @@ TEST(TextToNumber, ShortTextsRoundOnceLikeStrtold)
     }
 }
 
+// A text is its view only, though the characters after it are digits.
+TEST(TextToNumber, ReadsNoFurtherThanTheText)
+{
+    const std::string_view buffer = "1234.5678e9";
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 2), "."), Extended(12));
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 6), "."), Extended(12345) / 10);
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 10), "."), Extended(12345678) / 10000); // "e" and no digits
+    EXPECT_EQ(TextToDecimal(buffer.substr(0, 2), "."), (DecimalNumber{false, "12", 0}));
+    EXPECT_EQ(TextToDecimal(buffer.substr(0, 6), "."), (DecimalNumber{false, "12345", -1}));
+}
+
 TEST(Trim, DropsCodesUpTo32Only)
 {
     EXPECT_EQ(Trim(" \t\r\n\x01 42\x1f "), "42");
@@ -189,6 +204,9 @@ TEST(Trim, DropsCodesUpTo32Only)
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Trim(""), "");
     EXPECT_EQ(Trim("\x7f" "a\xc2\xa0"), "\x7f" "a\xc2\xa0");
+    EXPECT_EQ(Trim("!42!"), "!42!"); // 33, the first code kept
+    EXPECT_EQ(Trim("x "), "x");      // one at a time
+    EXPECT_EQ(Trim(" x"), "x");
 }
 
 } // namespace

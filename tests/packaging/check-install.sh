@@ -37,7 +37,8 @@ trap 'rm -rf "$work"' EXIT
 
 if [ "$mode" = install ]; then
     need desktop-file-validate appstreamcli man identify
-    DESTDIR="$work/root" cmake --install "$build" --prefix /usr ${config:+--config "$config"} >/dev/null
+    # The programs' component, the vermada package's: check-library-packages.sh has the library's.
+    DESTDIR="$work/root" cmake --install "$build" --prefix /usr --component Unspecified ${config:+--config "$config"} >/dev/null
     (cd "$work/root" && find . -type f -o -type l | sed 's/^\.//' | LC_ALL=C sort) > "$work/files"
     diff -u "$here/expected-files.txt" "$work/files" || fail "installed files differ from the expected list"
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,40 @@ TEST(ReadTextEntries, TheErrorReportComesLastAndMovesNoFocus)
     EXPECT_EQ(read.values.focusMoves, (std::vector<Entry>{Entry::Principal}));
     EXPECT_EQ(read.values.errorReport, "Floating point overflow.");
     EXPECT_TRUE(read.HasMessage());
+}
+
+// A number is stored as a text that reads as the same double: the same
+// values, messages, focus moves and error report.
+TEST(ReadNumberEntries, AsTheTextsThatReadAsTheSameDoubles)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *principalText, *rateText, *termText;
+        std::optional<double> principal, rate, term;
+    } cases[] = {
+        {"1000.5", "12", "1.5", 1000.5, 12, 1.5},
+        {"1001.5", "5", "30", 1001.5, 5, 30},
+        {"0", "0.1", "0", 0, 0.1, 0},
+        {"-0.4", "-6", "-1", -0.4, -6, -1},
+        {"1e400", "x", "x", infinity, 1, 1}, // the error stops the reading
+        {"5", "-1e400", "x", 5, -infinity, 1},
+        {"9223372036854775808", "6", "30", 9223372036854775808.0, 6, 30}, // 2^63 units do not round
+        {"9223372036854774784", "6", "30", 9223372036854774784.0, 6, 30}, // the largest that does
+    };
+    for (const auto& c : cases) {
+        const auto texts = ReadTextEntries({c.principalText, c.rateText, c.termText}, ".");
+        const auto numbers = ReadNumberEntries({c.principal, c.rate, c.term});
+        EXPECT_EQ(numbers.messages, texts.messages) << c.principalText;
+        EXPECT_EQ(numbers.values.focusMoves, texts.values.focusMoves) << c.principalText;
+        EXPECT_EQ(numbers.values.errorReport, texts.values.errorReport) << c.principalText;
+        EXPECT_EQ(numbers.values.principalUnits, texts.values.principalUnits) << c.principalText;
+        EXPECT_EQ(numbers.values.rateFraction, texts.values.rateFraction) << c.rateText;
+        EXPECT_EQ(numbers.values.termYears, texts.values.termYears) << c.termText;
+    }
+    // only the numbers given are read
+    const auto rateOnly = ReadNumberEntries({std::nullopt, -1, std::nullopt});
+    EXPECT_EQ(rateOnly.messages, std::vector<std::string>{"Enter please positive value for Rate"});
+    EXPECT_EQ(rateOnly.values.focusMoves, std::vector<Entry>{Entry::Rate});
 }
 
 } // namespace

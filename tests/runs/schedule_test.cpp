@@ -3,10 +3,12 @@
 #include "runs/schedule_text.h"
 
 #include "calc/decimal_model.h"
+#include "calc/instalment.h"
 #include "calc/random_rates.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -28,6 +30,8 @@ void PrintTo(const ScheduleRow& row, std::ostream* os)
 
 namespace vermada::runs {
 namespace {
+
+using namespace std::chrono;
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
@@ -202,6 +206,66 @@ TEST(Schedule, EdgesOfTheLoanAndOverflowInARow)
     EXPECT_EQ(rows[1].balanceCents, kMax - 6);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->reason, "the balance plus interest in row 3 lies beyond the 64-bit range of cents");
+    // and a table whose row leaves it is none, though its totals so far fit
+    EXPECT_EQ(Written(MakeSchedule(kMax / 400, Rate("100", 1), 100, 1)),
+              "refused: the balance plus interest in row 3 lies beyond the 64-bit range of cents");
+}
+
+// 1000 at 12 % monthly over 3 months, instalment 340.02: by hand, the rows
+// pay 340.02, 340.02 and 340.03 with interest 10.00, 6.70 and 3.37.
+TEST(TableWithExtra, SavesAgainstTheTableWithoutOrSaysWhyNot)
+{
+    const struct {
+        std::int64_t extra;
+        std::string outcome;
+    } cases[] = {
+        {0, "3 rows, 1020.07 paid, 20.07 interest; saved 0 rows, 0.00, 0.00"},
+        // 540.02 a row: 10.00 and then 4.70 of interest
+        {20000, "2 rows, 1014.70 paid, 14.70 interest; saved 1 rows, 5.37, 5.37"},
+        // exactly what is owed after the first row's interest
+        {66998, "1 rows, 1010.00 paid, 10.00 interest; saved 2 rows, 10.07, 10.07"},
+        {-1, "refused: the extra payment is negative"},
+        {kMax, "refused: the instalment plus the extra payment lies beyond the 64-bit range of cents"},
+    };
+    const ScheduleLoan loan = LoanOf(1000, Rate("12", 12), 3, 34002);
+    for (const auto& c : cases) {
+        const auto table = TableWithExtra(loan, c.extra, std::nullopt);
+        std::string outcome;
+        if (const auto* refusal = std::get_if<Refusal>(&table)) {
+            outcome = "refused: " + refusal->reason;
+        } else {
+            const auto& schedule = std::get<Schedule>(table);
+            ASSERT_TRUE(schedule.saved) << c.extra;
+            const auto& t = schedule.totals;
+            const auto& saved = *schedule.saved;
+            outcome = std::to_string(t.rows) + " rows, " + FormatInstalment(t.paymentCents) + " paid, " +
+                      FormatInstalment(t.interestCents) + " interest; saved " + std::to_string(saved.rows) +
+                      " rows, " + FormatInstalment(saved.paymentCents) + ", " + FormatInstalment(saved.interestCents);
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.extra;
+    }
+}
+
+// The dates run out on 9999-12-31: a table whose last row falls after it
+// is none, one whose last row falls on it is whole.
+TEST(Schedule, DatesUpToTheLastDayThereIs)
+{
+    // 1000 at 12 % monthly for a year: 12 rows
+    const auto onTheLastDay =
+        RunSchedule("1000", "12", "1", 12, ".", {std::nullopt, year_month_day{year{9999}, January, day{31}}});
+    const auto lines = Lines(Written(onTheLastDay.table));
+    ASSERT_EQ(lines.size(), 14u) << lines.front();
+    EXPECT_EQ(lines[0], "number       date payment interest principal balance"); // the heading over the dates
+    EXPECT_EQ(lines[1].substr(0, 17), "     1 9999-01-31");
+    EXPECT_EQ(lines[12].substr(0, 17), "    12 9999-12-31");
+
+    const auto oneDayLater =
+        RunSchedule("1000", "12", "1", 12, ".", {std::nullopt, year_month_day{year{9999}, February, day{1}}});
+    EXPECT_EQ(Written(oneDayLater.table), "refused: payment 12 would fall after 9999-12-31");
+    // the table at a payment the same
+    EXPECT_EQ(Written(RunPaymentSchedule("1000", "12", 12, ".", 8885, year_month_day{year{9999}, February, day{1}})
+                          .table),
+              "refused: payment 12 would fall after 9999-12-31");
 }
 
 #if defined(__x86_64__) || defined(__i386__)

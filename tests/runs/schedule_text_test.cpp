@@ -17,6 +17,7 @@ namespace {
 struct Chunks {
     std::string text;
     int writes = 0;
+    std::vector<std::size_t> pieces; // the size of each
 };
 
 Chunks WrittenInPieces(const Schedule& schedule, ScheduleFormat format)
@@ -25,6 +26,7 @@ Chunks WrittenInPieces(const Schedule& schedule, ScheduleFormat format)
     WriteSchedule(schedule, format, [&out](std::string_view piece) {
         out.text.append(piece);
         ++out.writes;
+        out.pieces.push_back(piece.size());
     });
     return out;
 }
@@ -190,6 +192,14 @@ TEST(ScheduleCsv, LongTablesAreWrittenInPiecesThatJoinUp)
     const Chunks text = WrittenInPieces(schedule, ScheduleFormat::Text);
     EXPECT_GT(csv.writes, 10);
     EXPECT_GT(text.writes, 10);
+    // each piece but the last as soon as it reaches 64 KiB: a line more at most
+    for (const Chunks* written : {&csv, &text}) {
+        ASSERT_FALSE(written->pieces.empty());
+        for (std::size_t i = 0; i + 1 < written->pieces.size(); ++i) {
+            EXPECT_GE(written->pieces[i], std::size_t{1} << 16) << "piece " << i;
+            EXPECT_LT(written->pieces[i], (std::size_t{1} << 16) + 100) << "piece " << i;
+        }
+    }
     const Records records = ParseCsv(csv.text);
     ASSERT_EQ(records.size(), 98552u);
     EXPECT_EQ(records.back(), (std::vector<std::string>{"total", "14500364.50", "13500364.50", "1000000.00", ""}));

@@ -123,6 +123,10 @@ check "--web: Emscripten removed, its configuration kept" --web arm64 emscripten
 search_path="$work/tools"
 check "--web: node without npm" --web arm64 npm:amd64 \
     "npm - absent"
+# The page built, not tested: no browser, no test sources, no npm, no Qt.
+check "--web-build: only what builds the page" --web-build arm64 "cmake:amd64 emscripten:amd64" \
+    "emscripten - absent" "cmake - absent" "chromium - absent" "googletest - absent" "npm - absent" \
+    "qt6-base-dev - absent"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "install-deps: 13 cases as expected"
+echo "install-deps: 14 cases as expected"

@@ -1,6 +1,7 @@
-# The page's tests in Debian's Chromium, included under Emscripten with or
-# without GoogleTest.  playwright-core comes from the npm registry as
-# package-lock.json pins it, once (web_npm_ci); later runs reuse it.
+# The page's tests in Debian's Chromium and ESLint over its JavaScript,
+# included under Emscripten with or without GoogleTest.  playwright-core and
+# ESLint come from the npm registry as package-lock.json pins them, once
+# (web_npm_ci); later runs reuse them.
 # VERMADA_CALC, a native vermada-calc, adds the comparisons of the tables
 # with its own.
 find_program(VERMADA_CHROMIUM NAMES chromium chromium-browser)
@@ -24,7 +25,7 @@ if(VERMADA_CHROMIUM AND VERMADA_NPM)
              COMMAND ${CMAKE_COMMAND} -DNPM=${VERMADA_NPM} -DNPM_DIR=${npm_dir}
                      -P ${CMAKE_CURRENT_LIST_DIR}/npm_ci_once.cmake)
     set_tests_properties(web_npm_ci PROPERTIES FIXTURES_SETUP web_npm RESOURCE_LOCK web_npm)
-    foreach(suite IN ITEMS window schedule page_load engine_calls reading small_screens dark)
+    foreach(suite IN ITEMS window schedule answers loan_link page_load engine_calls reading small_screens dark)
         add_test(NAME web_page_${suite}
                  COMMAND ${CMAKE_COMMAND} -E env VERMADA_WEB_DIR=${PROJECT_BINARY_DIR}
                          VERMADA_CHROMIUM=${VERMADA_CHROMIUM} VERMADA_CALC=${VERMADA_CALC}
@@ -32,5 +33,14 @@ if(VERMADA_CHROMIUM AND VERMADA_NPM)
                          ${VERMADA_NODE} --test ${npm_dir}/${suite}.test.mjs)
         set_tests_properties(web_page_${suite} PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900)
     endforeach()
+
+    # ESLint over the page's JavaScript, run from the source tree with the
+    # config's copy beside node_modules (tests/web/eslint.config.mjs).
+    add_test(NAME web_lint
+             COMMAND ${VERMADA_NODE} ${npm_dir}/node_modules/eslint/bin/eslint.js
+                     --config ${npm_dir}/eslint.config.mjs --max-warnings 0
+                     src/web/page/*.js src/web/*.mjs src/web/engine_calls.js tests/web/*.mjs bench/*.mjs
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(web_lint PROPERTIES FIXTURES_REQUIRED web_npm)
 endif()
-add_feature_info(WebPageTests web_page_tests "the page's tests in Chromium (need chromium and npm)")
+add_feature_info(WebPageTests web_page_tests "the page's tests in Chromium and ESLint over its JavaScript (need chromium and npm)")

@@ -25,13 +25,14 @@ describe('every call the engine lists, by name', () => {
     ['calculate', { ...loan, rate: '30', term: '6' }, (a) => a.text, '3008.42'],
     ['greyedText', { foreground: '#a0a0a0', background: '#f0f0f0' }, (a) => a, '#6d6d6d'],
     ['greyedText', { foreground: '#a0a0a0', background: '#202020' }, (a) => a, '#a0a0a0'],
-    ['schedule', { ...loan, extra: '100', firstPayment: '2024-01-31' }, (a) => [a.columns[1], a.total.payments, a.saved.payments],
-      ['date', 252, 108]],
+    ['schedule', { ...loan, extra: '100', firstPayment: '2024-01-31', asked: 'extra' },
+      (a) => [a.columns[1], a.total.payments, a.saved.payments], ['date', 252, 108]],
+    ['schedule', { ...loan, extra: '', firstPayment: '2024-02-30', asked: 'firstPayment' }, (a) => a.refused, 'firstPayment'],
     ['paymentSchedule', { ...loan, payment: '1000', firstPayment: '' }, (a) => [a.total.payments, a.rows.at(-1)[1]],
       [139, '975.73']],
     ['solve', { ...loan, question: 'principal', amount: '599.56', first: '6', second: '30' }, (a) => a.answer, { principal: 100001 }],
     ['solve', { ...loan, question: 'term', amount: '700', first: '100000', second: '6' }, (a) => a.answer,
-      { payments: 252, last: '125.15' }],
+      { payments: 252, last: '125.15', words: '252 payments (21 years), the last 125.15' }],
   ];
   for (const [name, args, pick, expected] of cases) {
     test(`${name} ${JSON.stringify(args)}`, () => assert.deepEqual(pick(client[name](args)), expected));

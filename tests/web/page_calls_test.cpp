@@ -82,8 +82,8 @@ TEST(PageCalculate, ANegativeEntryKeepsItsMessageAndCalculatesWithIt)
 
 TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
 {
-    EXPECT_EQ(ScheduleJson("1000", "12", "2", 1, ".", "", ""),
-              R"({"messages":[],"refusal":null,)"
+    EXPECT_EQ(ScheduleJson("1000", "12", "2", 1, ".", "", "", ""),
+              R"({"messages":[],"refusal":null,"refused":null,)"
               R"("columns":["number","payment","interest","principal","balance"],)"
               R"("rows":[["1","591.70","120.00","471.70","528.30"],["2","591.70","63.40","528.30","0.00"]],)"
               R"("total":{"payments":2,"payment":"1183.40","interest":"183.40","principal":"1000.00"},"saved":null,)"
@@ -95,8 +95,8 @@ TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
               R"("chart":{"start":"1000.00","balanceScale":["0.00","500.00","1000.00"],)"
               R"("paymentScale":["0.00","200.00","400.00"],"timeUnit":"years",)"
               R"("timeScale":[{"payments":0,"text":"0"},{"payments":1,"text":"1"},{"payments":2,"text":"2"}]}})");
-    EXPECT_EQ(ScheduleJson("1000", "12", "2", 2, ".", "100", "2024-01-31"),
-              R"({"messages":[],"refusal":null,)"
+    EXPECT_EQ(ScheduleJson("1000", "12", "2", 2, ".", "100", "2024-01-31", "extra"),
+              R"({"messages":[],"refusal":null,"refused":null,)"
               R"("columns":["number","date","payment","interest","principal","balance"],)"
               R"("rows":[["1","2024-01-31","388.60","60.00","328.60","671.40"],)"
               R"(["2","2024-07-31","388.60","40.28","348.32","323.08"],)"
@@ -194,57 +194,88 @@ TEST(PageSchedule, ATablesCellsAndCsvAreTheCommandLinesToTheLastRow)
         ASSERT_TRUE(std::holds_alternative<Schedule>(outcome.table)) << c.principal;
         const auto& schedule = std::get<Schedule>(outcome.table);
         const std::string json =
-            ScheduleJson(c.principal, c.rate, c.term, c.perYear, c.separator, c.extra, c.first);
+            ScheduleJson(c.principal, c.rate, c.term, c.perYear, c.separator, c.extra, c.first, "");
         const std::string csv = runs::ScheduleText(schedule, runs::CsvFormatFor(c.separator));
         const std::string table = TableFromCsv(runs::ScheduleText(schedule, runs::ScheduleFormat::Csv));
         const std::string words =
             R"(,"summary":)" + JsonString(runs::TableSummary(schedule)) + R"(,"extraSummary":)" +
             (extra ? JsonString(runs::ExtraSummary(schedule, *extra)) : "null");
         EXPECT_EQ(json.substr(0, json.find(R"(,"chart")")),
-                  R"({"messages":[],"refusal":null,)" + table.substr(1, table.size() - 2) + words +
+                  R"({"messages":[],"refusal":null,"refused":null,)" + table.substr(1, table.size() - 2) + words +
                       R"(,"csv":)" + JsonString(csv))
             << c.principal << ' ' << c.extra << ' ' << c.first;
     }
 }
 
-TEST(PageSchedule, NoTableSaysWhy)
+// Why, and the parameter it is refused for where it is not the loan.
+TEST(PageSchedule, NoTableSaysWhyAndForWhichText)
 {
+    const std::string notAnAmount = "type the amount as digits, with at most two decimals, for example 1500 or "
+                                    "1500.00 (no thousands separators or currency signs)";
+    const std::string notADate = "the first payment's date is not a date from 1900-01-01 to 9999-12-31";
     const struct {
-        const char *principal, *rate, *term, *extra, *first, *separator;
-        std::string messages, refusal;
+        const char *principal, *extra, *first, *asked, *separator;
+        std::string messages, refusal, refused;
     } cases[] = {
-        {"", "12", "1", "", "", ".",
-         R"([{"text":"Enter please nonzero value for Principal","field":"edPrincipal"}])", "an entry has a message"},
-        {"1000", "0", "1", "", "", ".", "[]", "the loan has no instalment"},
-        {"1000", "12", "1", "1.234", "", ".", "[]",
+        {"", "", "", "", ".", R"([{"text":"Enter please nonzero value for Principal","field":"edPrincipal"}])",
+         "an entry has a message", "null"},
+        {"x", "100", "2024-01-31", "extra", ".",
+         R"([{"text":"Principal is invalid (enter digital value please).","field":"edPrincipal"}])",
+         "an entry has a message", "null"},
+        {"1000", "1.234", "", "", ".", "[]", "the extra payment is not an amount: " + notAnAmount, R"("extra")"},
+        {"1000", "1.234", "", "firstPayment", ",", "[]",
          "the extra payment is not an amount: type the amount as digits, with at most two decimals, for example "
-         "1500 or 1500.00 (no thousands separators or currency signs)"},
-        {"1000", "12", "1", "1.234", "", ",", "[]",
-         "the extra payment is not an amount: type the amount as digits, with at most two decimals, for example "
-         "1500, 1500.00 or 1500,00 (no thousands separators or currency signs)"},
-        {"1000", "12", "1", "", "2024-02-30", ".", "[]",
-         "the first payment's date is not a date from 1900-01-01 to 9999-12-31"},
+         "1500, 1500.00 or 1500,00 (no thousands separators or currency signs)",
+         R"("extra")"},
+        // asked for, an option must be there
+        {"1000", "", "", "extra", ".", "[]", "the extra payment is not an amount: " + notAnAmount, R"("extra")"},
+        {"1000", "", "", "firstPayment", ".", "[]", notADate, R"("firstPayment")"},
+        {"1000", "", "2024-02-30", "", ".", "[]", notADate, R"("firstPayment")"},
+        // refused only once the rows are made: for the option without which
+        // the table would be there
+        {"1000", "", "9999-06-30", "firstPayment", ".", "[]", "payment 12 would fall after 9999-12-31",
+         R"("firstPayment")"},
+        {"1000", "100", "9999-11-30", "extra", ".", "[]", "payment 6 would fall after 9999-12-31",
+         R"("firstPayment")"},
+        {"1000", "92233720368547758.07", "", "extra", ".", "[]",
+         "the instalment plus the extra payment lies beyond the 64-bit range of cents", R"("extra")"},
+        {"1000", "100", "", "dates", ".", "[]", "no such option: extra or firstPayment", "null"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ScheduleJson(c.principal, c.rate, c.term, 12, c.separator, c.extra, c.first),
-                  R"({"messages":)" + c.messages + R"(,"refusal":")" + c.refusal +
-                      R"(","columns":[],"rows":[],"total":null,"saved":null,"summary":null,"extraSummary":null,)"
+        EXPECT_EQ(ScheduleJson(c.principal, "12", "1", 12, c.separator, c.extra, c.first, c.asked),
+                  R"({"messages":)" + c.messages + R"(,"refusal":")" + c.refusal + R"(","refused":)" + c.refused +
+                      R"(,"columns":[],"rows":[],"total":null,"saved":null,"summary":null,"extraSummary":null,)"
                       R"("csv":"","chart":null})")
-            << c.principal << ' ' << c.extra << ' ' << c.first;
+            << c.principal << ' ' << c.extra << ' ' << c.first << ' ' << c.asked;
+    // the loan's own refusal, whatever the options
+    EXPECT_EQ(ScheduleJson("1000", "0", "1", 12, ".", "100", "2024-01-31", "extra").substr(0, 73),
+              R"({"messages":[],"refusal":"the loan has no instalment","refused":null,"col)");
 }
 
 TEST(PagePaymentSchedule, RunsUntilThePaymentClearsTheLoan)
 {
     const std::string json = PaymentScheduleJson("1000", "12", 1, ".", "600", "");
     EXPECT_EQ(json.substr(0, json.find(R"(,"csv")")),
-              R"({"messages":[],"refusal":null,)"
+              R"({"messages":[],"refusal":null,"refused":null,)"
               R"("columns":["number","payment","interest","principal","balance"],)"
               R"("rows":[["1","600.00","120.00","480.00","520.00"],["2","582.40","62.40","520.00","0.00"]],)"
               R"("total":{"payments":2,"payment":"1182.40","interest":"182.40","principal":"1000.00"},"saved":null,)"
               "\"summary\":\"2 payments of 600.00, the last 582.40 \u00b7 total paid 1182.40 \u00b7 total interest "
               "182.40\",\"extraSummary\":null");
-    EXPECT_NE(PaymentScheduleJson("1000", "12", 1, ".", "600,00", "").find(R"("refusal":"the payment is not)"),
-              std::string::npos);
+    const struct {
+        const char *payment, *first;
+        std::string refusal;
+    } refused[] = {
+        {"600,00", "", R"("refusal":"the payment is not an amount: type)"},
+        {"600,00", "2024-02-30", R"("refused":"payment")"},
+        {"600", "2024-02-30", R"("refused":"firstPayment")"},
+        {"600", "9999-12-31", R"("refusal":"payment 2 would fall after 9999-12-31","refused":"firstPayment")"},
+        {"100", "", R"("refusal":"a payment of 100.00 never clears the loan: the interest alone is 120.00 per )"
+                    R"(instalment","refused":null)"},
+    };
+    for (const auto& c : refused)
+        EXPECT_NE(PaymentScheduleJson("1000", "12", 1, ".", c.payment, c.first).find(c.refusal), std::string::npos)
+            << c.payment << ' ' << c.first;
 }
 
 TEST(PageChart, AFewRoundAmountsUpToTheTop)
@@ -311,7 +342,7 @@ TEST(PageChart, StartsFromThePrincipalOfEachKindOfTable)
               R"("paymentScale":["0.00","200.00","400.00","600.00"],"timeUnit":"years",)"
               R"("timeScale":[{"payments":0,"text":"0"},{"payments":1,"text":"1"},{"payments":2,"text":"2"}]}})");
     // 253 payments of 2145.42 with the extra, the last 1003.48
-    EXPECT_EQ(chartOf(ScheduleJson("350000", "4,5", "25", 12, ",", "200", "")),
+    EXPECT_EQ(chartOf(ScheduleJson("350000", "4,5", "25", 12, ",", "200", "", "extra")),
               R"("chart":{"start":"350000.00","balanceScale":["0.00","100000.00","200000.00","300000.00"],)"
               R"("paymentScale":["0.00","1000.00","2000.00"],"timeUnit":"years",)"
               R"("timeScale":[{"payments":0,"text":"0"},{"payments":60,"text":"5"},{"payments":120,"text":"10"},)"

@@ -30,13 +30,17 @@ export async function stopBrowser() {
 export const FORMS = {
   served: () => server.url,
   file: () => pathToFileURL(join(webDir, 'vermada.html')).href,
+  // the served form opened from a disk, where it cannot start
+  fileIndex: () => pathToFileURL(join(webDir, 'index.html')).href,
 };
 
-// `form`: "served" or "file"; `colorScheme` the system's, "light" or
-// "dark".  Resolves once the window is built and the focus is in
-// edPrincipal.
-export async function openPage({ form = 'served', locale = 'en-US', viewport = { width: 1024, height: 900 }, scale = 1,
-  colorScheme = 'light' } = {}) {
+// `form`: one of FORMS, with `fragment` after a "#" where it is not empty;
+// `colorScheme` the system's, "light" or "dark".  Resolves once the window
+// is built and the focus is in edPrincipal, or at once without `ready`.
+export async function openPage({
+  form = 'served', locale = 'en-US', viewport = { width: 1024, height: 900 }, scale = 1, fragment = '', ready = true,
+  colorScheme = 'light',
+} = {}) {
   const context = await browser.newContext({ locale, viewport, deviceScaleFactor: scale, colorScheme, acceptDownloads: true });
   const page = await context.newPage();
   const log = { consoleErrors: [], pageErrors: [], requests: [] };
@@ -46,8 +50,8 @@ export async function openPage({ form = 'served', locale = 'en-US', viewport = {
   page.on('pageerror', (error) => log.pageErrors.push(String(error)));
   page.on('request', (request) => log.requests.push(request.url()));
   await page.addInitScript(recordDialogs);
-  await page.goto(FORMS[form]());
-  await page.waitForSelector('body[data-ready="true"]');
+  await page.goto(fragment ? `${FORMS[form]()}#${fragment}` : FORMS[form]());
+  if (ready) await page.waitForSelector('body[data-ready="true"]');
   log.loaded = log.requests.length;
   return { page, context, log, close: () => context.close() };
 }
@@ -103,6 +107,12 @@ export async function pressAndReadDialogs(page, selector, key = 'Enter') {
   const first = await page.evaluate(() => window.__dialogs.length);
   if (selector) await page.press(selector, key);
   else await page.keyboard.press(key);
+  return readDialogs(page, first);
+}
+
+// The same for what the page does of itself: each dialog from the
+// `first`th on, closed with Enter until the page is idle.
+export async function readDialogs(page, first = 0) {
   let handled = first;
   for (;;) {
     const state = await (await page.waitForFunction((handled) => {
@@ -136,3 +146,6 @@ export async function calculate(page, key = 'Enter') {
 }
 
 export const resultText = (page) => page.inputValue('#edResult');
+
+// Once no press is running.
+export const idle = (page) => page.waitForFunction(() => document.body.dataset.busy !== 'true', null, { timeout: 120000 });

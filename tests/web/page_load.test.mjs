@@ -58,6 +58,23 @@ describe('loading and running it', () => {
     }
   });
 
+  test('index.html from a disk says within 3 s why it cannot start there, and names vermada.html', async () => {
+    const { page, close } = await openPage({ form: 'fileIndex', ready: false });
+    try {
+      const said = await (await page.waitForFunction(() => {
+        const loading = document.getElementById('loading');
+        return /vermada\.html/.test(loading.textContent) &&
+          { text: loading.textContent, role: loading.getAttribute('role'), since: performance.now() };
+      }, null, { timeout: 3000 })).jsonValue();
+      assert.ok(said.since < 3000, `said ${said.since} ms after the page was asked for`);
+      assert.match(said.text, /cannot start from index\.html opened from a disk/);
+      assert.equal(said.role, 'alert', 'said as it changes');
+      assert.equal(await page.isVisible('#loading'), true);
+    } finally {
+      await close();
+    }
+  });
+
   const directives = (policy) => Object.fromEntries(policy.split(';').map((d) => d.trim()).filter(Boolean)
     .map((d) => { const [name, ...values] = d.split(/\s+/); return [name, values]; }));
   for (const form of ['served', 'file']) {

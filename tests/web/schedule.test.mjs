@@ -56,7 +56,7 @@ describe('the repayment table and its CSV, as vermada-calc --schedule [--csv] ha
     await enterLoan(page, { principal: '1000', rate: '12', term: '', tag: 4 });
     await page.fill('#howLongPayment', '300');
     assert.deepEqual(await pressAndReadDialogs(page, '#howLongAsk', 'Enter'), []);
-    assert.equal(await page.textContent('#howLongAnswer'), '4 payments, the last 170.42');
+    assert.equal(await page.textContent('#howLongAnswer'), '4 payments (1 year), the last 170.42');
     await waitForTable(page);
     const args = ['--schedule', '--payment', '300', '1000', '12', 'quarterly'];
     assert.deepEqual(withoutEmpty(await tableCells(page)), textTableCells(runCalc(args)));
@@ -247,7 +247,7 @@ describe('the questions', () => {
     { name: 'what rate', loan: { principal: '100000', term: '30', tag: 12 }, input: '#rateInstalment', amount: '599.56',
       ask: '#rateAsk', answer: '#rateAnswer', expected: '6 %' },
     { name: 'how long', loan: { principal: '1000', rate: '12', tag: 4 }, input: '#howLongPayment', amount: '300',
-      ask: '#howLongAsk', answer: '#howLongAnswer', expected: '4 payments, the last 170.42' },
+      ask: '#howLongAsk', answer: '#howLongAnswer', expected: '4 payments (1 year), the last 170.42' },
   ];
   for (const c of cases) {
     test(`${c.name}: answered by the engine`, () => withPage({}, async (page) => {

@@ -73,7 +73,10 @@ describe('results', () => {
         await enterLoan(page, { principal, rate, term, tag });
         assert.deepEqual(await calculate(page), [], `no message for ${principal} ${rate} ${term} ${tag}`);
         assert.equal(await resultText(page), expected, `${principal} ${rate} ${term} ${tag}`);
-        assert.equal(await page.textContent('#resultAnnouncement'), `Instalment ${expected}`);
+        // with what the table comes to, in one announcement
+        const summary = await page.textContent('#summary');
+        assert.match(summary, /^\d+ payments? of /);
+        assert.equal(await page.textContent('#resultAnnouncement'), `Instalment ${expected} · ${summary}`);
       }
     }));
   }

@@ -51,6 +51,13 @@ TEST(ApplicationTitle, IsTheFileNameWithoutItsExtensionLowerCasedButTheFirstChar
         EXPECT_EQ(ApplicationTitle(c.path, c.separators, Lower), c.title) << c.path;
 }
 
+// A path is its view only: a byte after it is not its name's.
+TEST(ApplicationTitle, ReadsNoFurtherThanThePath)
+{
+    const std::string_view buffer = "/bin/\xC3\x84\x80x";
+    EXPECT_EQ(ApplicationTitle(buffer.substr(0, 7), kPosixSeparators, Lower), "\xC3\x84");
+}
+
 TEST(ApplicationTitle, TheSystemLowersAllButTheFirstCharacter)
 {
     const struct {

@@ -57,6 +57,9 @@ TEST(Contrast, MixRoundsEachChannelToTheNearest)
         {{128, 128, 128}, kWhite, 2, {129, 129, 129}}, // 128.996
         {{0, 255, 100}, {255, 0, 100}, 128, {128, 127, 100}},
         {{10, 10, 10}, kBlack, 300, kBlack}, // beyond the way: its end
+        {kBlack, kWhite, 256, kWhite},       // and upward
+        {kBlack, {128, 128, 128}, 1, {1, 1, 1}},         // 0.502: up
+        {{128, 128, 128}, {1, 1, 1}, 1, {128, 128, 128}}, // -0.498: kept
     };
     for (const auto& c : cases)
         EXPECT_EQ(Mix(c.from, c.to, c.step), c.mixed) << c.from << " to " << c.to << " at " << c.step;
@@ -74,6 +77,7 @@ TEST(Contrast, TheGreyedTextIsLegibleAndNoStrongerThanNeeded)
         {kBlack, {240, 240, 240}, kBlack},                // legible already: kept
         {{0x76, 0x76, 0x76}, kWhite, {0x76, 0x76, 0x76}}, // just legible: kept
         {{200, 200, 200}, {32, 32, 32}, {200, 200, 200}}, // a dark theme, legible already
+        {{120, 120, 120}, kBlack, {120, 120, 120}},       // 4.76:1, and a step on would show
         {{128, 128, 128}, {32, 32, 32}, {135, 135, 135}}, // a dark theme: lightened
         {{80, 80, 80}, {32, 32, 32}, {135, 135, 135}},
         {{64, 160, 64}, {240, 240, 240}, {50, 124, 50}},  // a tinted grey keeps its tint

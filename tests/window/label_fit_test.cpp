@@ -64,6 +64,19 @@ TEST(LabelFit, ATextEndsBeforeTheControlToItsRightOrTheWindowsEdge)
         ASSERT_LT(row, form::kControlCount) << c.label;
         EXPECT_EQ(RightEdgeOf(form::kControls[row]), c.edge) << c.label;
     }
+    // A control that only touches the label's line, above or below, is not in it
+    // (edTerm spans 100 to 121 from the left 104), nor one that starts where it does.
+    const struct {
+        int left, top, edge;
+    } probes[] = {{0, 121, form::kWindow.clientWidth}, {0, 87, form::kWindow.clientWidth},
+                  {0, 120, 104},
+                  {0, 88, 104},
+                  {104, 104, 176}, // edTerm starts with it: Label5 ends it
+                  {103, 104, 104}};
+    for (const auto& p : probes) {
+        const form::Control label{"probe", form::ControlKind::Label, p.left, p.top, 20, 13, "x", 0, -1, true, "", "", 99};
+        EXPECT_EQ(RightEdgeOf(label), p.edge) << "a label at " << p.left << "," << p.top;
+    }
 }
 
 } // namespace

@@ -38,9 +38,10 @@ registered() { "${wine[@]}" reg query "$key" >/dev/null 2>&1; }
 version_field() { wrestool -x --raw -t 16 "$1" 2>/dev/null | strings -el -n 2 | awk -v k="$2" 'found { print; exit } $0 == k { found = 1 }'; }
 copies() { find "$prefix/drive_c" -iname vermada-calc.exe | sort; }
 
-# The zip holds the same programs and licence.
+# The zip holds the same programs and licence, and the library for
+# programs of its users.
 listing=$(unzip -Z1 "$zip")
-for f in COPYING.txt vermada-calc.exe; do
+for f in COPYING.txt vermada-calc.exe vermada.dll lib/libvermada.dll.a include/vermada/vermada.h; do
     grep -qx "vermada-[0-9.]*-win64/$f" <<<"$listing" || fail "the zip lacks $f"
 done
 

@@ -3,10 +3,15 @@
 // that shows or clears a table, which has the last word over every older
 // one, and how many presses are still running.
 import { nextTask } from './next_task.js';
+import { linkOf, valuesOf } from './loan_link.js';
 
 // The entries a question is answered from, in the loan's order, without
 // the one it asks for.
 const GIVEN = { principal: ['rate', 'term'], rate: ['principal', 'term'], term: ['principal', 'rate'] };
+
+// The input below the window that a refused table is refused for, by the
+// engine's name of its text.
+const REFUSED_INPUT = { extra: 'extra', firstPayment: 'firstPayment', payment: 'term' };
 
 export class PageController {
   constructor(client, view, decimalSeparator) {
@@ -21,12 +26,14 @@ export class PageController {
     view.bindHowLong(this.tracked((payment) => this.howLong(payment)));
     view.bindExtra(this.tracked(() => this.showTermTable({ from: 'extra' })));
     view.bindDates(this.tracked(() => this.showTermTable({ from: 'firstPayment' })));
+    view.bindLinkOpened(this.tracked((fragment) => this.openLink(fragment)));
   }
 
-  // Once the fonts are there.
+  // Once the fonts are there; a link of the page's own is calculated.
   start() {
     this.view.fitToFonts((colours) => this.client.greyedText(colours));
     this.view.showReady();
+    return this.tracked(() => this.openLink(this.view.linkFragment()))();
   }
 
   // The page is busy while any press runs.  A press while a table is being
@@ -53,9 +60,20 @@ export class PageController {
     return { ...this.view.entries(), decimalSeparator: this.decimalSeparator };
   }
 
-  // Calculate Instalment: its messages one after the other, then the
-  // result, an empty field or the error report; a result brings its table.
+  // A link as the page writes it fills the fields and calculates, as a
+  // press of Calculate would; of any other fragment nothing is used.
+  async openLink(fragment) {
+    const values = valuesOf(fragment, (key, text) => this.view.accepts(key, text));
+    if (!values) return;
+    this.view.fillLink(values);
+    await this.calculate();
+  }
+
+  // Calculate Instalment: the link to what it was pressed with, its
+  // messages one after the other, then the result, an empty field or the
+  // error report; a result brings its table.
   async calculate() {
+    this.view.writeLink(linkOf(this.view.linkValues()));
     const entries = this.entries();
     const answer = this.client.calculate(entries);
     await this.view.showMessages(answer.messages);
@@ -65,26 +83,36 @@ export class PageController {
       // loan take a while, and a newer press meanwhile has the last word.
       const isCurrent = this.newPress();
       await nextTask();
-      if (isCurrent()) await this.showTermTable({ entries, messagesShown: answer.messages.length > 0 });
+      if (isCurrent()) {
+        await this.showTermTable({ entries, messagesShown: answer.messages.length > 0, result: answer.text });
+      }
       return;
     }
     this.newPress();
     this.view.showResult('');
+    this.view.announce('');
     this.view.clearSchedule();
     if (answer.outcome === 'error') await this.view.showError(answer.text);
   }
 
   // The term's table with the options below the window (an extra amount,
-  // a first payment date).  Its entries' messages once: not again right
-  // after the calculation that showed them, whose table is then refused.
-  async showTermTable({ entries = this.entries(), messagesShown = false, from } = {}) {
+  // a first payment date), `from` the one it is asked for, if any; else
+  // Calculate's, which gave `result`.  Its entries' messages once: not
+  // again right after the calculation that showed them, whose table is
+  // then refused.
+  async showTermTable({ entries = this.entries(), messagesShown = false, from, result } = {}) {
     const options = this.view.tableOptions();
-    const schedule = this.client.schedule({ ...entries, ...options });
+    const schedule = this.client.schedule({ ...entries, ...options, asked: from || '' });
     if (schedule.messages.length && !messagesShown) {
       await this.view.showMessages(schedule.messages, from);
       return false;
     }
-    return this.view.showTermTable(schedule, entries, options, this.newPress());
+    const shown = this.view.showTermTable(schedule, entries, options, this.newPress());
+    const refused = REFUSED_INPUT[schedule.refused];
+    this.view.showTableWords(schedule, { withExtra: true, dated: options.firstPayment !== '' }, refused);
+    if (from) this.view.answerTable(from, schedule, refused);
+    else this.view.answerCalculate(result, schedule);
+    return shown;
   }
 
   // A question answered from the window's entries and its own amount; the
@@ -93,14 +121,16 @@ export class PageController {
     const entries = this.entries();
     const [first, second] = GIVEN[question].map((name) => entries[name]);
     const answer = this.client.solve({ ...entries, question, amount, first, second });
-    this.view.showAnswer(question, null);
+    this.view.setAnswer(question, '');
     await this.view.showMessages(answer.messages, question);
     if (answer.messages.length) return null;
-    this.view.showAnswer(question, answer.answer, answer.reason || '');
+    if (answer.answer) this.view.showAnswer(question, answer.answer);
+    else this.view.refuseQuestion(question, answer.reason || '');
     return answer.answer;
   }
 
-  // How long at a payment: the answer, then the table of those payments.
+  // How long at a payment: the answer, then the table of those payments,
+  // the answer again in view once the table above it has moved it.
   async howLong(payment) {
     if (!(await this.ask('term', payment))) return;
     const entries = this.entries();
@@ -110,6 +140,11 @@ export class PageController {
       await this.view.showMessages(schedule.messages, 'term');
       return;
     }
-    await this.view.showPaymentTable(schedule, entries, payment, firstPayment, this.newPress());
+    const shown = this.view.showPaymentTable(schedule, entries, payment, firstPayment, this.newPress());
+    const refused = REFUSED_INPUT[schedule.refused];
+    this.view.showTableWords(schedule, { withExtra: false, dated: firstPayment !== '' }, refused);
+    if (refused) this.view.focusRefused(refused);
+    else this.view.revealAnswer('term');
+    await shown;
   }
 }

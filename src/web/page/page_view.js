@@ -1,18 +1,19 @@
 // The page as it is seen: the window built from the engine's form table,
-// the questions below it, the message dialog and the repayment table.  It
-// finds its elements once, tells its handlers of each press (bind...)
-// and shows what it is given; it keeps no state of the page's own.
+// the questions below it, the message dialog, the repayment table and the
+// link in the address bar.  It finds its elements once, tells its handlers
+// of each press (bind...) and shows what it is given, each answer where it
+// was asked; it keeps no state of the page's own.
 import { buildWindow, fitLabels } from './window_form.js';
 import { fitFontSize } from './fit_text.js';
 import { keepGreyedTextLegible } from './greyed_text.js';
 import { MessageDialog, focusAndSelect } from './message_dialog.js';
 import { ScheduleView } from './schedule_view.js';
 
-// Each question's answer in words.
+// Each question's answer as its element shows it.
 const ANSWER_TEXT = {
   principal: (answer) => String(answer.principal),
   rate: (answer) => `${answer.rate} %`,
-  term: (answer) => `${answer.payments} payments, the last ${answer.last}`,
+  term: (answer) => answer.words,
 };
 
 export class PageView {
@@ -39,18 +40,26 @@ export class PageView {
     this.announcer = byId('resultAnnouncement');
     this.loading = byId('loading');
     this.questions = byId('questions');
+    this.summary = byId('summary');
     // Below the window, by what each asks for: its input, its button and
-    // a question's answer.
-    const ask = (input, button, answer) => ({ input: byId(input), button: byId(button), answer: answer && byId(answer) });
+    // its answer, which its label names.
+    const ask = (input, button, answer) => {
+      const element = byId(answer);
+      return { input: byId(input), button: byId(button), answer: element, label: element.labels[0].textContent };
+    };
     this.below = {
       principal: ask('borrowInstalment', 'borrowAsk', 'borrowAnswer'),
       rate: ask('rateInstalment', 'rateAsk', 'rateAnswer'),
       term: ask('howLongPayment', 'howLongAsk', 'howLongAnswer'),
-      extra: ask('extraAmount', 'extraShow'),
-      firstPayment: ask('firstPayment', 'datesShow'),
+      extra: ask('extraAmount', 'extraShow', 'extraAnswer'),
+      firstPayment: ask('firstPayment', 'datesShow', 'datesAnswer'),
     };
     this.dialog = new MessageDialog(byId('messageDialog'), form.applicationTitle, this.controls);
     this.schedule = new ScheduleView(root);
+    this.browserWindow = root.defaultView;
+    // What a date field holds of a text: the text itself, or nothing.
+    this.dateProbe = root.createElement('input');
+    this.dateProbe.type = 'date';
   }
 
   bindCalculate(handler) {
@@ -81,6 +90,11 @@ export class PageView {
   bindBelow(asked, handler) {
     const { input, button } = this.below[asked];
     button.addEventListener('click', () => handler(input.value));
+  }
+
+  // handler(fragment) when another fragment is put in the address bar.
+  bindLinkOpened(handler) {
+    this.browserWindow.addEventListener('hashchange', () => handler(this.linkFragment()));
   }
 
   // The window's entries and its checked period.
@@ -133,12 +147,93 @@ export class PageView {
     this.result.value = text;
     // A result too wide for the field is still shown whole.
     fitFontSize(this.result, this.form.font.pixelHeight, () => this.result.scrollWidth <= this.result.clientWidth);
-    this.announcer.textContent = text ? `${this.resultName} ${text}` : '';
   }
 
-  // The engine's answer to a question, or why it has none.
-  showAnswer(question, answer, reason = '') {
-    this.below[question].answer.textContent = answer ? ANSWER_TEXT[question](answer) : reason;
+  // Said once, by the page's one live region.
+  announce(text) {
+    this.announcer.textContent = text;
+  }
+
+  // Scrolled into view, only as far as it takes.
+  reveal(element) {
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+
+  // An answer's paragraph, with its label.
+  revealAnswer(asked) {
+    this.reveal(this.below[asked].answer.parentElement);
+  }
+
+  // The text beside `asked`'s input, which is no longer refused.
+  setAnswer(asked, text) {
+    const { input, answer } = this.below[asked];
+    answer.textContent = text;
+    input.removeAttribute('aria-invalid');
+    input.removeAttribute('aria-describedby');
+  }
+
+  // Why `asked`'s text is refused, beside its input, which it describes:
+  // an element of its own, as a labelled output would give its label.
+  showRefusal(asked, reason) {
+    const { input, answer } = this.below[asked];
+    const why = answer.ownerDocument.createElement('span');
+    why.id = `${answer.id}Reason`;
+    why.className = 'refusal';
+    why.textContent = reason;
+    answer.replaceChildren(why);
+    input.setAttribute('aria-invalid', 'true');
+    input.setAttribute('aria-describedby', why.id);
+  }
+
+  // The refused input, to be typed again; its description says why as
+  // it takes the focus.
+  focusRefused(asked) {
+    focusAndSelect(this.below[asked].input);
+    this.revealAnswer(asked);
+  }
+
+  // The engine's answer to a question, announced with its label.
+  showAnswer(question, answer) {
+    const text = ANSWER_TEXT[question](answer);
+    this.setAnswer(question, text);
+    this.announce(`${this.below[question].label} ${text}`);
+    this.revealAnswer(question);
+  }
+
+  // Why a question has no answer.
+  refuseQuestion(question, reason) {
+    this.showRefusal(question, reason);
+    this.announce('');
+    this.focusRefused(question);
+  }
+
+  // The words about the table shown: its summary, and beside the questions
+  // what paying more saves (where the table is `withExtra`'s) and the dated
+  // table's; a refused one's reason beside the input it is refused for.
+  showTableWords(schedule, { withExtra, dated }, refused) {
+    this.summary.textContent = schedule.summary || '';
+    if (withExtra) this.setAnswer('extra', schedule.extraSummary || '');
+    this.setAnswer('firstPayment', dated && schedule.summary ? schedule.summary : '');
+    if (refused) this.showRefusal(refused, schedule.refusal);
+  }
+
+  // Calculate's answer: the result, then what the table comes to.
+  answerCalculate(result, schedule) {
+    this.announce(schedule.summary ? `${this.resultName} ${result} · ${schedule.summary}` : `${this.resultName} ${result}`);
+    this.reveal(schedule.summary ? this.summary : this.result);
+  }
+
+  // A table asked for below the window: what it says beside `asked`, or
+  // why there is none.
+  answerTable(asked, schedule, refused) {
+    if (refused) {
+      this.announce('');
+      this.focusRefused(refused);
+      return;
+    }
+    if (schedule.refusal) this.setAnswer(asked, schedule.refusal);
+    this.announce(this.below[asked].answer.textContent);
+    this.revealAnswer(asked);
   }
 
   periodCaption(periodsPerYear) {
@@ -162,8 +257,52 @@ export class PageView {
     return this.schedule.show(schedule, `${caption}.`, isCurrent);
   }
 
-  // No table belongs to the entries any more.
+  // No table belongs to the entries any more, nor any words about one.
   clearSchedule() {
     this.schedule.clear();
+    this.showTableWords({}, { withExtra: true, dated: false });
+  }
+
+  // The texts a link keeps, by the names loan_link.js gives them.
+  linkValues() {
+    const { principal, rate, term, periodsPerYear } = this.entries();
+    const below = (asked) => this.below[asked].input.value;
+    return {
+      principal, rate, term, period: String(periodsPerYear),
+      borrow: below('principal'), howLong: below('term'), whatRate: below('rate'),
+      extra: below('extra'), firstPayment: below('firstPayment'),
+    };
+  }
+
+  // Whether the field of a link's `key` would hold `text` as it is.
+  accepts(key, text) {
+    if (key === 'period') return this.options.some((input) => input.value === text);
+    if (key !== 'firstPayment' || text === '') return true;
+    this.dateProbe.value = text;
+    return this.dateProbe.value === text;
+  }
+
+  fillLink(values) {
+    this.principal.value = values.principal;
+    this.rate.value = values.rate;
+    this.term.value = values.term;
+    this.options.find((input) => input.value === values.period).checked = true;
+    const fill = (asked, text) => { this.below[asked].input.value = text; };
+    fill('principal', values.borrow);
+    fill('term', values.howLong);
+    fill('rate', values.whatRate);
+    fill('extra', values.extra);
+    fill('firstPayment', values.firstPayment);
+  }
+
+  linkFragment() {
+    return this.browserWindow.location.hash.slice(1);
+  }
+
+  // In place of the page's address, not after it: a press adds no entry
+  // to the history.
+  writeLink(fragment) {
+    const { location, history } = this.browserWindow;
+    if (location.hash !== `#${fragment}`) history.replaceState(history.state, '', `#${fragment}`);
   }
 }

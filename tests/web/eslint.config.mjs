@@ -1,0 +1,50 @@
+// ESLint over the page's JavaScript and the scripts around it, at
+// eslint:recommended's level.  Patterns are relative to the folder ESLint
+// runs in, the source tree: the web_lint test (tests/web/browser_tests.cmake)
+// runs it there with --config on this file's copy beside its node_modules.
+// By hand: npm ci --prefix tests/web, then from the source tree
+//   node tests/web/node_modules/eslint/bin/eslint.js --config tests/web/eslint.config.mjs
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  // Build folders, with their Emscripten output, are not the project's.
+  { ignores: ['build*/', '**/node_modules/'] },
+  {
+    files: ['src/web/page/*.js', 'src/web/*.mjs', 'src/web/engine_calls.js', 'tests/web/*.mjs', 'bench/*.mjs'],
+  },
+  js.configs.recommended,
+  {
+    linterOptions: { reportUnusedDisableDirectives: 'error' },
+  },
+  // The page: ES modules in the browser.
+  {
+    files: ['src/web/page/*.js'],
+    languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.browser },
+  },
+  // The build's own steps under node.
+  {
+    files: ['src/web/*.mjs'],
+    languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.node },
+  },
+  // Emscripten's --post-js: plain ES5 inside the module's factory, where
+  // Module, cwrap and the runtime's hooks (addOnInit) are in scope.
+  {
+    files: ['src/web/engine_calls.js'],
+    languageOptions: {
+      ecmaVersion: 5,
+      sourceType: 'script',
+      globals: { Module: 'readonly', cwrap: 'readonly', addOnInit: 'readonly' },
+    },
+  },
+  // The tests and the page's bench under node, and the functions they hand
+  // to the page (page.evaluate) that run in the browser.
+  {
+    files: ['tests/web/*.mjs', 'bench/*.mjs'],
+    languageOptions: {
+      ecmaVersion: 'latest',
+      sourceType: 'module',
+      globals: { ...globals.node, ...globals.browser },
+    },
+  },
+];
