@@ -138,7 +138,8 @@ export async function showScheduleTable(table, schedule, caption, isCurrent) {
     // Laid out now, within the step it is measured by.
     void table.offsetHeight;
     const took = performance.now() - began;
-    stepRows = Math.min(MOST_STEP_ROWS, Math.max(FEWEST_STEP_ROWS, Math.round((stepRows * STEP_MS) / Math.max(took, 1))));
+    const rowsPerStep = Math.round(((end - start) * STEP_MS) / Math.max(took, 1));
+    stepRows = Math.min(MOST_STEP_ROWS, Math.max(FEWEST_STEP_ROWS, rowsPerStep));
     start = end;
     table.dataset.rowsShown = String(end);
     await nextTask();
