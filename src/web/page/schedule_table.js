@@ -4,29 +4,22 @@
 // wide as their widest cell (the stylesheet's --schedule-columns), so that
 // each row lays itself out.  Every row is laid out as soon as it is in,
 // so that each is in the accessibility tree wherever it is scrolled to: a
-// row whose rendering was skipped from the start is not.  A full group of
-// rows, laid out, is then skipped while out of view (it keeps its place
-// in the tree), so that each frame of the build does not walk the rows
-// before it.  aria-rowcount and aria-rowindex say where a row stands.
+// row whose rendering is skipped is not.  The rows stand in groups each
+// contained in itself (the stylesheet), so that a frame of the build does
+// not walk the groups before.  aria-rowcount and aria-rowindex say where
+// a row stands.
 import { footerLines } from './schedule_columns.js';
 import { nextTask } from './next_task.js';
 
 // Each step lays out the rows it adds before it ends, and takes about
 // this long: as many rows as the previous step's time says fit.
-const STEP_MS = 40;
+const STEP_MS = 25;
 const FIRST_STEP_ROWS = 200;
 const FEWEST_STEP_ROWS = 50;
 const MOST_STEP_ROWS = 5000;
 // Rows stand in groups of this many (an even number keeps the stripes
-// in step).
+// in step); a step adds to one group only.
 const ROWS_PER_GROUP = 2000;
-
-// A group laid out, from now on drawn only where it is seen, as high as
-// it was laid out.
-function settle(group) {
-  group.style.containIntrinsicSize = `auto ${group.getBoundingClientRect().height}px`;
-  group.classList.add('settled');
-}
 // Room a column keeps beyond its measured text, in em: the digits of a
 // longer number than the one measured are no wider (tabular figures).
 const COLUMN_SLACK_EM = 0.1;
@@ -134,8 +127,6 @@ export async function showScheduleTable(table, schedule, caption, isCurrent) {
   for (let start = 0; start < schedule.rows.length;) {
     const began = performance.now();
     if (start % ROWS_PER_GROUP === 0) {
-      // The group before was laid out whole by the step before.
-      if (body) settle(body);
       body = rowGroup('tbody');
       table.insertBefore(body, foot);
     }
@@ -147,13 +138,13 @@ export async function showScheduleTable(table, schedule, caption, isCurrent) {
     // Laid out now, within the step it is measured by.
     void table.offsetHeight;
     const took = performance.now() - began;
-    stepRows = Math.min(MOST_STEP_ROWS, Math.max(FEWEST_STEP_ROWS, Math.round((stepRows * STEP_MS) / Math.max(took, 1))));
+    const rowsPerStep = Math.round(((end - start) * STEP_MS) / Math.max(took, 1));
+    stepRows = Math.min(MOST_STEP_ROWS, Math.max(FEWEST_STEP_ROWS, rowsPerStep));
     start = end;
     table.dataset.rowsShown = String(end);
     await nextTask();
     if (!isCurrent()) return false;
   }
-  if (body) settle(body);
   table.dataset.rowsShown = String(schedule.rows.length);
   table.dataset.state = 'complete';
   table.removeAttribute('aria-busy');
