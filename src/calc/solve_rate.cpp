@@ -91,11 +91,13 @@ std::optional<DecimalRate> ShortestGiving(const Loan& loan, std::int64_t cents, 
         return std::nullopt;
     for (int places = 0; places <= kMaxPlaces; ++places) {
         const auto scale = PowerOfTen(static_cast<std::uint64_t>(places));
-        const auto start = scale ? Floor(Extended(in.first) * *scale) : std::nullopt;
+        // From the double below the interval's first: the decimals that read
+        // as that first double reach half its spacing below it, and one
+        // more below, in case the instalment wavers at its edge, to the
+        // first candidate past it.
+        const auto start = scale ? Floor(Extended(Before(in.first)) * *scale) : std::nullopt;
         if (!start || *start >= static_cast<std::int64_t>(kMaxUnits))
             return std::nullopt;
-        // From one below the interval, in case the instalment wavers at
-        // its edge, to the first candidate past it.
         std::uint64_t units = std::max<std::int64_t>(*start - 1, 1);
         for (int tried = 0; tried < kCandidatesPerPlace; ++tried, ++units) {
             const DecimalRate rate{units, places};

@@ -7,7 +7,6 @@
 #include "calc/instalment.h"
 #include "calc/money_text.h"
 #include "calc/payment_schedule.h"
-#include "calc/text_to_number.h"
 
 namespace vermada::runs {
 namespace {
@@ -53,19 +52,17 @@ ScheduleOutcome RunSchedule(std::string_view principal, std::string_view rate, s
     if (read.HasMessage())
         return Refused(std::move(read), std::string(kEntryHasMessage));
     const auto& values = read.values;
-    const auto instalment =
-        CalculateInstalment(values.principalUnits, values.rateFraction, values.termYears, periodsPerYear);
+    const auto instalment = InstalmentOf(values, periodsPerYear);
     const auto basis = BasisOfInstalment(values.rateFraction, values.termYears, periodsPerYear);
     if (!instalment || !basis)
         return Refused(std::move(read), "the loan has no instalment");
     // The interest takes the rate as typed, not its double: the entry has
     // read this text already, so it follows the syntax.
-    const auto typedRate = TextToDecimal(rate, decimalSeparator);
+    const auto typedRate = RateAsTyped(rate, decimalSeparator, periodsPerYear);
     if (!typedRate)
-        return Refused(std::move(read), "the rate cannot be read as typed");
+        return Refused(std::move(read), std::string(kRateNotTyped));
     return {{}, {},
-            TableAsAsked(ScheduleLoanOf(values.principalUnits, RatePerInstalment(*typedRate, periodsPerYear),
-                                        basis->instalments, *instalment),
+            TableAsAsked(ScheduleLoanOf(values.principalUnits, *typedRate, basis->instalments, *instalment),
                          options, periodsPerYear)};
 }
 
@@ -77,14 +74,14 @@ ScheduleOutcome RunPaymentSchedule(std::string_view principal, std::string_view 
     auto read = ReadTextEntries({principal, rate, std::nullopt}, decimalSeparator);
     if (read.HasMessage())
         return Refused(std::move(read), std::string(kEntryHasMessage));
-    const auto typedRate = TextToDecimal(rate, decimalSeparator);
+    const auto typedRate = RateAsTyped(rate, decimalSeparator, periodsPerYear);
     if (!typedRate)
-        return Refused(std::move(read), "the rate cannot be read as typed");
+        return Refused(std::move(read), std::string(kRateNotTyped));
     const auto principalCents = CentsOfUnits(read.values.principalUnits);
     if (!principalCents)
         return Refused(std::move(read), BeyondCentsRange("the principal").reason);
     return {{}, {},
-            TableAsAsked(LoanAtPayment(*principalCents, RatePerInstalment(*typedRate, periodsPerYear), paymentCents),
+            TableAsAsked(LoanAtPayment(*principalCents, *typedRate, paymentCents),
                          {std::nullopt, firstPayment}, periodsPerYear)};
 }
 

@@ -6,7 +6,6 @@
 #include "calc/integer_text.h"
 #include "calc/rate_per_instalment.h"
 #include "calc/solve_principal.h"
-#include "calc/text_to_number.h"
 
 namespace vermada::runs {
 namespace {
@@ -57,10 +56,10 @@ Answered Answer(Question question, std::int64_t amountCents, const EntriesRead& 
     }
     // The rows take the rate as typed; the entry has read this text
     // already, so it follows the syntax.
-    const auto typed = TextToDecimal(rateText, separator);
+    const auto typed = RateAsTyped(rateText, separator, periodsPerYear);
     if (!typed)
-        return {std::nullopt, "the rate cannot be read as typed"};
-    return From(SolveTerm(amountCents, values.principalUnits, RatePerInstalment(*typed, periodsPerYear)));
+        return {std::nullopt, std::string(kRateNotTyped)};
+    return From(SolveTerm(amountCents, values.principalUnits, *typed));
 }
 
 std::optional<std::string_view>& TextOf(EntryTexts& texts, Entry entry)

@@ -1,5 +1,7 @@
 #include "text_entries.h"
 
+#include "calc/text_to_number.h"
+
 namespace vermada::runs {
 
 TextsRead ReadTextEntries(const EntryTexts& texts, std::string_view decimalSeparator)
@@ -28,6 +30,15 @@ TextsRead ReadNumberEntries(const EntryNumbers& numbers)
     if (read.values.errorReport)
         read.messages.push_back(*read.values.errorReport);
     return read;
+}
+
+std::optional<RatePerInstalment> RateAsTyped(std::string_view text, std::string_view decimalSeparator,
+                                             int periodsPerYear)
+{
+    const auto typed = TextToDecimal(text, decimalSeparator);
+    if (!typed)
+        return std::nullopt;
+    return RatePerInstalment(*typed, periodsPerYear);
 }
 
 } // namespace vermada::runs

@@ -5,6 +5,8 @@
 
 #include "entries.h"
 
+#include "calc/rate_per_instalment.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,14 @@ struct TextsRead {
 };
 
 TextsRead ReadTextEntries(const EntryTexts& texts, std::string_view decimalSeparator);
+
+// Why a rate's text, which its entry has read, has no rate as typed.
+inline constexpr std::string_view kRateNotTyped = "the rate cannot be read as typed";
+
+// The rate exactly as typed, for the interest of a table's rows; no result
+// where the text is not a number (kRateNotTyped says so).
+std::optional<RatePerInstalment> RateAsTyped(std::string_view text, std::string_view decimalSeparator,
+                                             int periodsPerYear);
 
 // The same for numbers in place of the texts (ReadEntryNumbers).
 TextsRead ReadNumberEntries(const EntryNumbers& numbers);

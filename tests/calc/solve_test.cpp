@@ -178,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RateCase{62, 202, "10", 52, "10"},
                     // places finer than the doubles: the decimal one below the first
                     // double's digits reads as that double too
-                    RateCase{6225743519747210, 25476765178828, "20", 1, "244.36946668597621"}));
+                    RateCase{6225743519747210, 25476765178828, "20", 1, "244.36946668597621"},
+                    // and further: ...093 and ...494 read as the same double as the
+                    // answers ...094 and ...495 do, and are smaller
+                    RateCase{6564462574229276, 44137522213649, "8", 2, "297.45482690049093"},
+                    RateCase{3715025348651132, 50881943303277, "2", 4, "288.24892306443494"}));
 
 TEST(Rate, ImpossibleQuestions)
 {

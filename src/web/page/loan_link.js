@@ -4,6 +4,7 @@
 // the page's, and nothing of it is used.
 const LINK_KEYS = ['principal', 'rate', 'term', 'period', 'borrow', 'howLong', 'whatRate', 'extra', 'firstPayment'];
 // Typing puts none of these in a field.
+// eslint-disable-next-line no-control-regex -- the control characters are what it looks for
 const NEVER_TYPED = /[\u0000-\u001f\u007f-\u009f]/;
 
 // `values`: a text for each key; the empty ones are left out, but for the
