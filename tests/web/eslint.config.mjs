@@ -28,13 +28,18 @@ export default [
     languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.node },
   },
   // Emscripten's --post-js: plain ES5 inside the module's factory, where
-  // Module, cwrap and the runtime's hooks (addOnInit) are in scope.
+  // Module, the runtime's hooks (addOnInit), its memory, string helpers and
+  // exports are in scope.
   {
     files: ['src/web/engine_calls.js'],
     languageOptions: {
       ecmaVersion: 5,
       sourceType: 'script',
-      globals: { Module: 'readonly', cwrap: 'readonly', addOnInit: 'readonly' },
+      globals: {
+        Module: 'readonly', addOnInit: 'readonly', HEAPU8: 'readonly', UTF8ToString: 'readonly',
+        _malloc: 'readonly', _free: 'readonly', _vermada_answer_size: 'readonly', _vermada_calls: 'readonly',
+        TextEncoder: 'readonly', TextDecoder: 'readonly',
+      },
     },
   },
   // The tests and the page's bench under node, and the functions they hand
