@@ -1,0 +1,403 @@
+// vermada: the loan repayment calculator's engine for JavaScript, over the
+// C library's interface (include/vermada/vermada.h) built for WebAssembly.
+// Texts go in as UTF-8 (a lone surrogate as U+FFFD); amounts of money come
+// back as text ("599.56") or as whole cents in a bigint, and go in as
+// either.
+import createVermadaEngine from './vermada-engine.mjs';
+
+export const PERIODS_PER_YEAR = Object.freeze([1, 2, 3, 4, 6, 12, 24, 26, 52, 365]);
+
+// A question without an answer, a table that cannot be made, an amount
+// that does not read: `reason` says why, `messages` has the entry messages
+// the window would show.
+export class Refused extends Error {
+  constructor(reason, messages = []) {
+    super(reason);
+    this.name = 'Refused';
+    this.reason = reason;
+    this.messages = messages;
+  }
+}
+
+const OK = 0;
+const NO_RESULT = 1;
+const INVALID_ARGUMENT = 2;
+const BUFFER_TOO_SMALL = 3;
+const ENTRIES = ['principal', 'rate', 'term'];
+const FORMATS = { text: 0, csv: 1, 'csv-decimal-comma': 2 };
+// struct vermada_row in wasm32: an int64, three ints, padding, four int64s.
+const ROW_SIZE = 56;
+const AMOUNT_SIZE = 24;
+const RATE_SIZE = 48;
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+export default async function createVermada() {
+  return new Vermada(await createVermadaEngine());
+}
+export { createVermada };
+
+class Vermada {
+  #engine;
+  #outcome;
+
+  constructor(engine) {
+    this.#engine = engine;
+    this.#outcome = engine._vermada_outcome_new();
+    if (!this.#outcome) throw new RangeError('no memory for the engine');
+    this.version = this.#string(engine._vermada_version());
+  }
+
+  // The window's Calculate Instalment over the three entry texts: the
+  // result as the window shows it, or null where it shows none.
+  calculate(principal, rate, term, periodsPerYear, separator = '.') {
+    return this.calculateRun(principal, rate, term, periodsPerYear, separator).result;
+  }
+
+  // The same with the entry messages, the entries they move the focus to
+  // and the error report.
+  calculateRun(principal, rate, term, periodsPerYear, separator = '.') {
+    return this.#frame((scratch) => {
+      const texts = [principal, rate, term].map((text, i) => this.#bytes(scratch, text, ENTRIES[i]));
+      const cents = scratch.alloc(8);
+      const status = this.#engine._vermada_calculate_n(texts[0].at, texts[0].size, texts[1].at, texts[1].size,
+        texts[2].at, texts[2].size, periodsPerYear, separatorCode(separator), cents, this.#outcome);
+      this.#check(status, [OK, NO_RESULT]);
+      const value = status === OK ? this.#view().getBigInt64(cents, true) : null;
+      return {
+        result: value === null ? null : this.formatAmount(value),
+        cents: value,
+        messages: this.#messages(),
+        focus: this.#focus(),
+        errorReport: this.#errorReport(),
+      };
+    });
+  }
+
+  // The instalment from numbers, as the entries would hold them: cents,
+  // or null where the loan has none.
+  instalment(principal, ratePercent, termYears, periodsPerYear) {
+    return this.#frame((scratch) => {
+      const cents = scratch.alloc(8);
+      const status = this.#engine._vermada_instalment(principal, ratePercent, termYears, periodsPerYear, cents,
+        this.#outcome);
+      this.#check(status, [OK, NO_RESULT]);
+      return status === OK ? this.#view().getBigInt64(cents, true) : null;
+    });
+  }
+
+  // instalment over arrays (or numbers, the same for every loan) of one
+  // length: cents[i] with hasResult[i] 1, or 0 and 0 where loan i has no
+  // result or a wrong argument (NaN, an unknown period).
+  instalments(principal, ratePercent, termYears, periodsPerYear) {
+    const columns = [principal, ratePercent, termYears, periodsPerYear];
+    const lengths = columns.filter((c) => typeof c !== 'number').map((c) => c.length);
+    const count = lengths.length ? lengths[0] : 1;
+    if (lengths.some((length) => length !== count)) {
+      throw new RangeError(`instalments takes arrays of one length, not ${lengths.join(', ')}`);
+    }
+    const column = (c) => (typeof c === 'number' ? new Array(count).fill(c) : c);
+    return this.#frame((scratch) => {
+      const doubles = columns.slice(0, 3).map((c) => scratch.alloc(8 * count));
+      const periods = scratch.alloc(4 * count);
+      const cents = scratch.alloc(8 * count);
+      const has = scratch.alloc(count);
+      const heap = this.#engine.HEAPU8.buffer;
+      columns.slice(0, 3).forEach((c, i) => new Float64Array(heap, doubles[i], count).set(column(c)));
+      new Int32Array(heap, periods, count).set(column(periodsPerYear));
+      const status = this.#engine._vermada_instalments(count, doubles[0], doubles[1], doubles[2], periods, cents,
+        has, this.#outcome);
+      this.#check(status, [OK, INVALID_ARGUMENT]);
+      const after = this.#engine.HEAPU8.buffer;
+      return {
+        cents: new BigInt64Array(after, cents, count).slice(),
+        hasResult: new Uint8Array(after, has, count).slice(),
+      };
+    });
+  }
+
+  // The number an entry reads from a text, or null for an empty text or
+  // one that is not a number.
+  readNumber(text, separator = '.') {
+    return this.#frame((scratch) => {
+      const bytes = this.#bytes(scratch, text, 'text');
+      const value = scratch.alloc(8);
+      const status = this.#engine._vermada_entry_value(0, bytes.at, bytes.size, separatorCode(separator), value,
+        this.#outcome);
+      this.#check(status, [OK, NO_RESULT]);
+      if (status === OK) return this.#view().getFloat64(value, true);
+      const report = this.#errorReport();
+      if (report) throw new Refused(report);
+      return null;
+    });
+  }
+
+  // An amount as vermada-calc takes one ("599.56", "700", "0,5" with ","):
+  // cents, or null.
+  parseAmount(text, separator = '.') {
+    return this.#frame((scratch) => {
+      const at = this.#text(scratch, text, 'amount');
+      const cents = scratch.alloc(8);
+      const status = this.#engine._vermada_parse_amount(at, separatorCode(separator), cents);
+      if (status === INVALID_ARGUMENT) throw new RangeError(`the separator is neither "." nor ",": ${separator}`);
+      return status === OK ? this.#view().getBigInt64(cents, true) : null;
+    });
+  }
+
+  // Cents as a result is shown: "599.56", "-0.44".
+  formatAmount(cents) {
+    return this.#frame((scratch) => {
+      const buffer = scratch.alloc(AMOUNT_SIZE);
+      this.#check(this.#engine._vermada_format_amount(bigint(cents, 'cents'), buffer, AMOUNT_SIZE), [OK]);
+      return this.#string(buffer);
+    });
+  }
+
+  // The largest whole principal whose instalment is at most `instalment`.
+  solvePrincipal(instalment, rate, term, periodsPerYear, separator = '.') {
+    return this.#frame((scratch) => {
+      const units = scratch.alloc(8);
+      this.#ask(this.#engine._vermada_solve_principal(this.#amount(instalment, separator, 'instalment'),
+        this.#text(scratch, rate, 'rate'), this.#text(scratch, term, 'term'), periodsPerYear,
+        separatorCode(separator), units, this.#outcome));
+      return this.#view().getBigInt64(units, true);
+    });
+  }
+
+  // The rate in percent, with the separator, whose instalment is exactly
+  // `instalment`.
+  solveRate(instalment, principal, term, periodsPerYear, separator = '.') {
+    return this.#frame((scratch) => {
+      const rate = scratch.alloc(RATE_SIZE);
+      this.#ask(this.#engine._vermada_solve_rate(this.#amount(instalment, separator, 'instalment'),
+        this.#text(scratch, principal, 'principal'), this.#text(scratch, term, 'term'), periodsPerYear,
+        separatorCode(separator), rate, RATE_SIZE, this.#outcome));
+      return this.#string(rate);
+    });
+  }
+
+  // How many payments of `instalment` clear the loan, and the last one.
+  solveTerm(instalment, principal, rate, periodsPerYear, separator = '.') {
+    return this.#frame((scratch) => {
+      const payments = scratch.alloc(8);
+      const last = scratch.alloc(8);
+      this.#ask(this.#engine._vermada_solve_term(this.#amount(instalment, separator, 'instalment'),
+        this.#text(scratch, principal, 'principal'), this.#text(scratch, rate, 'rate'), periodsPerYear,
+        separatorCode(separator), payments, last, this.#outcome));
+      const lastCents = this.#view().getBigInt64(last, true);
+      return { payments: this.#view().getBigInt64(payments, true), last: this.formatAmount(lastCents), lastCents };
+    });
+  }
+
+  // The repayment table, as vermada-calc --schedule makes it; `extra` is
+  // paid with every instalment, `firstPayment` ("YYYY-MM-DD") dates the rows.
+  table(principal, rate, term, periodsPerYear, separator = '.', { extra, firstPayment } = {}) {
+    const make = (scratch, table) => {
+      let extraAt = 0;
+      if (extra !== undefined && extra !== null) {
+        extraAt = scratch.alloc(8);
+        this.#view().setBigInt64(extraAt, this.#amount(extra, separator, 'extra'), true);
+      }
+      return this.#engine._vermada_table_new(table, this.#text(scratch, principal, 'principal'),
+        this.#text(scratch, rate, 'rate'), this.#text(scratch, term, 'term'), periodsPerYear,
+        separatorCode(separator), extraAt, this.#optionalText(scratch, firstPayment, 'firstPayment'),
+        this.#outcome);
+    };
+    return this.#table(make);
+  }
+
+  // The table at a given payment: how long it takes, and its last payment.
+  tableAtPayment(payment, principal, rate, periodsPerYear, separator = '.', { firstPayment } = {}) {
+    const make = (scratch, table) => this.#engine._vermada_table_at_payment(table,
+      this.#amount(payment, separator, 'payment'), this.#text(scratch, principal, 'principal'),
+      this.#text(scratch, rate, 'rate'), periodsPerYear, separatorCode(separator),
+      this.#optionalText(scratch, firstPayment, 'firstPayment'), this.#outcome);
+    return this.#table(make);
+  }
+
+  // The rows, totals and saving at once; the texts made again from the
+  // same entries when asked, so that nothing is left to free.
+  #table(make) {
+    const withTable = (use) => this.#frame((scratch) => {
+      const slot = scratch.alloc(4);
+      this.#ask(make(scratch, slot));
+      const table = this.#view().getUint32(slot, true);
+      try {
+        return use(table, scratch);
+      } finally {
+        this.#engine._vermada_table_free(table);
+      }
+    });
+    return withTable((table, scratch) => {
+      const count = Number(this.#engine._vermada_table_rows(table));
+      const rows = scratch.alloc(ROW_SIZE * Math.max(count, 1));
+      this.#check(this.#engine._vermada_table_copy_rows(table, rows, count, 0), [OK]);
+      const view = this.#view();
+      const list = [];
+      for (let i = 0, at = rows; i < count; ++i, at += ROW_SIZE) {
+        const year = view.getInt32(at + 8, true);
+        list.push({
+          number: Number(view.getBigInt64(at, true)),
+          date: year ? isoDate(year, view.getInt32(at + 12, true), view.getInt32(at + 16, true)) : null,
+          payment: view.getBigInt64(at + 24, true),
+          interest: view.getBigInt64(at + 32, true),
+          principal: view.getBigInt64(at + 40, true),
+          balance: view.getBigInt64(at + 48, true),
+        });
+      }
+      const sums = scratch.alloc(32);
+      this.#check(this.#engine._vermada_table_totals(table, sums), [OK]);
+      const saved = scratch.alloc(24);
+      const hasSaving = this.#engine._vermada_table_saving(table, saved) === OK;
+      const totals = this.#view();
+      return {
+        rows: list,
+        hasDates: this.#engine._vermada_table_has_dates(table) === 1,
+        totals: {
+          rows: Number(totals.getBigInt64(sums, true)),
+          payment: totals.getBigInt64(sums + 8, true),
+          interest: totals.getBigInt64(sums + 16, true),
+          principal: totals.getBigInt64(sums + 24, true),
+        },
+        saving: hasSaving ? {
+          rows: Number(totals.getBigInt64(saved, true)),
+          payment: totals.getBigInt64(saved + 8, true),
+          interest: totals.getBigInt64(saved + 16, true),
+        } : null,
+        // The table as vermada-calc writes it: "text", "csv" or
+        // "csv-decimal-comma".
+        text: (format = 'text') => {
+          if (!(format in FORMATS)) throw new RangeError(`no table format ${format}: text, csv or csv-decimal-comma`);
+          return withTable((made, inner) => {
+            const length = inner.alloc(4);
+            this.#check(this.#engine._vermada_table_text(made, FORMATS[format], 0, 0, length),
+              [OK, BUFFER_TOO_SMALL]);
+            const size = this.#view().getUint32(length, true) + 1;
+            const buffer = inner.alloc(size);
+            this.#check(this.#engine._vermada_table_text(made, FORMATS[format], buffer, size, length), [OK]);
+            return decoder.decode(this.#engine.HEAPU8.subarray(buffer, buffer + size - 1));
+          });
+        },
+      };
+    });
+  }
+
+  // Memory for one call, freed when it returns or throws.
+  #frame(body) {
+    const blocks = [];
+    const scratch = {
+      alloc: (size) => {
+        const at = this.#engine._malloc(Math.max(size, 1));
+        if (!at) throw new RangeError(`no memory for ${size} bytes`);
+        blocks.push(at);
+        return at;
+      },
+    };
+    try {
+      return body(scratch);
+    } finally {
+      blocks.forEach((at) => this.#engine._free(at));
+    }
+  }
+
+  #view() {
+    return new DataView(this.#engine.HEAPU8.buffer);
+  }
+
+  // A text's UTF-8 bytes and their count.
+  #bytes(scratch, text, name) {
+    if (typeof text !== 'string') throw new TypeError(`${name} is a text, not ${typeof text}`);
+    const bytes = encoder.encode(text);
+    const at = scratch.alloc(bytes.length + 1);
+    this.#engine.HEAPU8.set(bytes, at);
+    this.#engine.HEAPU8[at + bytes.length] = 0;
+    return { at, size: bytes.length };
+  }
+
+  // A text for a call that takes it up to a NUL: one that holds a NUL
+  // would be read short, so it is not taken.
+  #text(scratch, text, name) {
+    const { at } = this.#bytes(scratch, text, name);
+    if (text.includes('\0')) throw new RangeError(`${name} holds a NUL, which this call cannot read`);
+    return at;
+  }
+
+  #optionalText(scratch, text, name) {
+    return text === undefined || text === null ? 0 : this.#text(scratch, text, name);
+  }
+
+  // An amount as text, read as vermada-calc reads it, or as cents.
+  #amount(amount, separator, name) {
+    if (typeof amount === 'bigint') return bigint(amount, name);
+    if (typeof amount !== 'string') throw new TypeError(`${name} is a text or cents as a bigint, not ${typeof amount}`);
+    const cents = this.parseAmount(amount, separator);
+    if (cents === null) {
+      const advice = this.#frame((scratch) => {
+        const buffer = scratch.alloc(256);
+        return this.#engine._vermada_amount_advice(separatorCode(separator), buffer, 256) === OK
+          ? this.#string(buffer) : '';
+      });
+      throw new Refused(`${name} '${amount}' is not an amount: ${advice}`);
+    }
+    return cents;
+  }
+
+  #ask(status) {
+    this.#check(status, [OK, NO_RESULT]);
+    if (status === NO_RESULT) throw new Refused(this.#reason(), this.#messages());
+  }
+
+  // A status other than those expected: the arguments were wrong, or the
+  // engine could not answer.
+  #check(status, expected) {
+    if (expected.includes(status)) return;
+    const reason = this.#reason() || this.#string(this.#engine._vermada_status_text(status));
+    throw status === INVALID_ARGUMENT ? new RangeError(reason) : new Error(reason);
+  }
+
+  #messages() {
+    const count = this.#engine._vermada_outcome_message_count(this.#outcome);
+    return Array.from({ length: count }, (_, i) => this.#string(this.#engine._vermada_outcome_message(this.#outcome, i)));
+  }
+
+  #focus() {
+    const count = this.#engine._vermada_outcome_message_count(this.#outcome);
+    return Array.from({ length: count }, (_, i) => ENTRIES[this.#engine._vermada_outcome_focus(this.#outcome, i)]);
+  }
+
+  #errorReport() {
+    const at = this.#engine._vermada_outcome_error_report(this.#outcome);
+    return at ? this.#string(at) : null;
+  }
+
+  #reason() {
+    return this.#string(this.#engine._vermada_outcome_reason(this.#outcome));
+  }
+
+  #string(at) {
+    const heap = this.#engine.HEAPU8;
+    let end = at;
+    while (heap[end] !== 0) ++end;
+    return decoder.decode(heap.subarray(at, end));
+  }
+}
+
+function separatorCode(separator) {
+  if (separator !== '.' && separator !== ',') {
+    throw new RangeError(`the decimal separator is "." or ",", not ${JSON.stringify(separator)}`);
+  }
+  return separator.charCodeAt(0);
+}
+
+// Cents within a long long.
+function bigint(value, name) {
+  if (typeof value !== 'bigint') throw new TypeError(`${name} is cents as a bigint, not ${typeof value}`);
+  if (value !== BigInt.asIntN(64, value)) throw new RangeError(`${name} ${value} is beyond 64 bits of cents`);
+  return value;
+}
+
+function isoDate(year, month, day) {
+  const two = (n) => String(n).padStart(2, '0');
+  return `${String(year).padStart(4, '0')}-${two(month)}-${two(day)}`;
+}
