@@ -27,7 +27,6 @@ const ENTRIES = ['principal', 'rate', 'term'];
 const FORMATS = { text: 0, csv: 1, 'csv-decimal-comma': 2 };
 // struct vermada_row in wasm32: an int64, three ints, padding, four int64s.
 const ROW_SIZE = 56;
-const AMOUNT_SIZE = 24;
 const RATE_SIZE = 48;
 
 const encoder = new TextEncoder();
@@ -38,33 +37,39 @@ export default async function createVermada() {
 }
 export { createVermada };
 
+// Scratch memory kept for the calls' small texts and answers: a call takes
+// what it needs from the top and gives it back when it returns.
+const ARENA_SIZE = 16384;
+
 class Vermada {
   #engine;
   #outcome;
+  #arena;
+  #top = 0;
+  #dataView = null;
 
   constructor(engine) {
     this.#engine = engine;
     this.#outcome = engine._vermada_outcome_new();
-    if (!this.#outcome) throw new RangeError('no memory for the engine');
+    this.#arena = engine._malloc(ARENA_SIZE);
+    if (!this.#outcome || !this.#arena) throw new RangeError('no memory for the engine');
     this.version = this.#string(engine._vermada_version());
   }
 
   // The window's Calculate Instalment over the three entry texts: the
   // result as the window shows it, or null where it shows none.
   calculate(principal, rate, term, periodsPerYear, separator = '.') {
-    return this.calculateRun(principal, rate, term, periodsPerYear, separator).result;
+    return this.#frame((scratch) => {
+      const cents = this.#calculate(scratch, principal, rate, term, periodsPerYear, separator);
+      return cents === null ? null : this.formatAmount(cents);
+    });
   }
 
   // The same with the entry messages, the entries they move the focus to
   // and the error report.
   calculateRun(principal, rate, term, periodsPerYear, separator = '.') {
     return this.#frame((scratch) => {
-      const texts = [principal, rate, term].map((text, i) => this.#bytes(scratch, text, ENTRIES[i]));
-      const cents = scratch.alloc(8);
-      const status = this.#engine._vermada_calculate_n(texts[0].at, texts[0].size, texts[1].at, texts[1].size,
-        texts[2].at, texts[2].size, periodsPerYear, separatorCode(separator), cents, this.#outcome);
-      this.#check(status, [OK, NO_RESULT]);
-      const value = status === OK ? this.#view().getBigInt64(cents, true) : null;
+      const value = this.#calculate(scratch, principal, rate, term, periodsPerYear, separator);
       return {
         result: value === null ? null : this.formatAmount(value),
         cents: value,
@@ -73,6 +78,19 @@ class Vermada {
         errorReport: this.#errorReport(),
       };
     });
+  }
+
+  // Cents, or null where the window shows no result; the outcome holds
+  // the rest.
+  #calculate(scratch, principal, rate, term, periodsPerYear, separator) {
+    const p = this.#bytes(scratch, principal, 'principal');
+    const r = this.#bytes(scratch, rate, 'rate');
+    const t = this.#bytes(scratch, term, 'term');
+    const cents = scratch.alloc(8);
+    const status = this.#engine._vermada_calculate_n(p.at, p.size, r.at, r.size, t.at, t.size, periodsPerYear,
+      separatorCode(separator), cents, this.#outcome);
+    this.#check(status, [OK, NO_RESULT]);
+    return status === OK ? this.#view().getBigInt64(cents, true) : null;
   }
 
   // The instalment from numbers, as the entries would hold them: cents,
@@ -145,13 +163,13 @@ class Vermada {
     });
   }
 
-  // Cents as a result is shown: "599.56", "-0.44".
+  // Cents as a result is shown: "599.56", "-0.44".  Written here, as
+  // vermada_format_amount writes it: a call into the engine would cost
+  // more than the instalment's text.
   formatAmount(cents) {
-    return this.#frame((scratch) => {
-      const buffer = scratch.alloc(AMOUNT_SIZE);
-      this.#check(this.#engine._vermada_format_amount(bigint(cents, 'cents'), buffer, AMOUNT_SIZE), [OK]);
-      return this.#string(buffer);
-    });
+    const magnitude = bigint(cents, 'cents') < 0n ? -cents : cents;
+    const hundredths = String(magnitude % 100n).padStart(2, '0');
+    return `${cents < 0n ? '-' : ''}${magnitude / 100n}.${hundredths}`;
   }
 
   // The largest whole principal whose instalment is at most `instalment`.
@@ -283,12 +301,20 @@ class Vermada {
     });
   }
 
-  // Memory for one call, freed when it returns or throws.
+  // Memory for one call, from the arena where it fits, else its own;
+  // given back when the call returns or throws.
   #frame(body) {
+    const mark = this.#top;
     const blocks = [];
     const scratch = {
       alloc: (size) => {
-        const at = this.#engine._malloc(Math.max(size, 1));
+        const rounded = (Math.max(size, 1) + 7) & ~7;
+        if (this.#top + rounded <= ARENA_SIZE) {
+          const at = this.#arena + this.#top;
+          this.#top += rounded;
+          return at;
+        }
+        const at = this.#engine._malloc(rounded);
         if (!at) throw new RangeError(`no memory for ${size} bytes`);
         blocks.push(at);
         return at;
@@ -297,22 +323,34 @@ class Vermada {
     try {
       return body(scratch);
     } finally {
+      this.#top = mark;
       blocks.forEach((at) => this.#engine._free(at));
     }
   }
 
+  // The memory as it is now: it moves when it grows.
   #view() {
-    return new DataView(this.#engine.HEAPU8.buffer);
+    const { buffer } = this.#engine.HEAPU8;
+    if (this.#dataView === null || this.#dataView.buffer !== buffer) this.#dataView = new DataView(buffer);
+    return this.#dataView;
   }
 
-  // A text's UTF-8 bytes and their count.
+  // A text's UTF-8 bytes, with a NUL after them, and their count: at most
+  // three bytes for each UTF-16 unit.
   #bytes(scratch, text, name) {
     if (typeof text !== 'string') throw new TypeError(`${name} is a text, not ${typeof text}`);
-    const bytes = encoder.encode(text);
-    const at = scratch.alloc(bytes.length + 1);
-    this.#engine.HEAPU8.set(bytes, at);
-    this.#engine.HEAPU8[at + bytes.length] = 0;
-    return { at, size: bytes.length };
+    const at = scratch.alloc(3 * text.length + 1);
+    const heap = this.#engine.HEAPU8;
+    // ASCII byte by byte: the encoder's own call costs more for a short text.
+    let size = 0;
+    while (size < text.length && size < 64) {
+      const code = text.charCodeAt(size);
+      if (code >= 0x80) break;
+      heap[at + size++] = code;
+    }
+    if (size < text.length) size = encoder.encodeInto(text, heap.subarray(at, at + 3 * text.length)).written;
+    heap[at + size] = 0;
+    return { at, size };
   }
 
   // A text for a call that takes it up to a NUL: one that holds a NUL
@@ -378,8 +416,11 @@ class Vermada {
   #string(at) {
     const heap = this.#engine.HEAPU8;
     let end = at;
-    while (heap[end] !== 0) ++end;
-    return decoder.decode(heap.subarray(at, end));
+    let ascii = true;
+    for (; heap[end] !== 0; ++end) ascii &&= heap[end] < 0x80;
+    // as #bytes: a short ASCII text without the decoder's call
+    return ascii && end - at <= 64 ? String.fromCharCode(...heap.subarray(at, end))
+      : decoder.decode(heap.subarray(at, end));
   }
 }
 

@@ -73,6 +73,15 @@ describe('calculate, as the window reads its entries', () => {
     });
   }
 
+  test('amounts written as the engine writes results, and read as vermada-calc reads them', () => {
+    const cases = [[0n, '0.00'], [5n, '0.05'], [-44n, '-0.44'], [59956n, '599.56'], [-100000n, '-1000.00'],
+      [9223372036854775807n, '92233720368547758.07'], [-9223372036854775808n, '-92233720368547758.08']];
+    for (const [cents, text] of cases) assert.equal(v.formatAmount(cents), text);
+    assert.throws(() => v.formatAmount(2n ** 63n), RangeError);
+    assert.deepEqual([v.parseAmount('599.56'), v.parseAmount('0,5', ','), v.parseAmount('0.5', ','), v.parseAmount('5.123'),
+      v.parseAmount('1e3')], [59956n, 50n, 50n, null, null]);
+  });
+
   test('the error report, and the entries each message moves the focus to', () => {
     assert.deepEqual(v.calculateRun('1e400', 'abc', '', 1), {
       result: null, cents: null, messages: [], focus: [], errorReport: 'Floating point overflow.',
