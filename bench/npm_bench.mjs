@@ -38,7 +38,7 @@ function best(round) {
   for (let run = 0; run < 5; ++run) {
     let count = 0;
     const start = process.hrtime.bigint();
-    let elapsed = 0;
+    let elapsed;
     do {
       for (let i = 0; i < 16; ++i) count += round();
       elapsed = Number(process.hrtime.bigint() - start);

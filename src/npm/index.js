@@ -117,7 +117,7 @@ class Vermada {
     }
     const column = (c) => (typeof c === 'number' ? new Array(count).fill(c) : c);
     return this.#frame((scratch) => {
-      const doubles = columns.slice(0, 3).map((c) => scratch.alloc(8 * count));
+      const doubles = [0, 1, 2].map(() => scratch.alloc(8 * count));
       const periods = scratch.alloc(4 * count);
       const cents = scratch.alloc(8 * count);
       const has = scratch.alloc(count);

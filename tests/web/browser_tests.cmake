@@ -40,6 +40,7 @@ if(VERMADA_CHROMIUM AND VERMADA_NPM)
              COMMAND ${VERMADA_NODE} ${npm_dir}/node_modules/eslint/bin/eslint.js
                      --config ${npm_dir}/eslint.config.mjs --max-warnings 0
                      src/web/page/*.js src/web/*.mjs src/web/engine_calls.js tests/web/*.mjs bench/*.mjs
+                     src/npm/index.js tests/npm/*.mjs
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(web_lint PROPERTIES FIXTURES_REQUIRED web_npm)
 endif()

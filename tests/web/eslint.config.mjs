@@ -11,7 +11,8 @@ export default [
   // Build folders, with their Emscripten output, are not the project's.
   { ignores: ['build*/', '**/node_modules/'] },
   {
-    files: ['src/web/page/*.js', 'src/web/*.mjs', 'src/web/engine_calls.js', 'tests/web/*.mjs', 'bench/*.mjs'],
+    files: ['src/web/page/*.js', 'src/web/*.mjs', 'src/web/engine_calls.js', 'tests/web/*.mjs', 'bench/*.mjs',
+      'src/npm/index.js', 'tests/npm/*.mjs'],
   },
   js.configs.recommended,
   {
@@ -41,6 +42,20 @@ export default [
         TextEncoder: 'readonly', TextDecoder: 'readonly',
       },
     },
+  },
+  // The npm package's layer: an ES module for node and browsers alike.
+  {
+    files: ['src/npm/index.js'],
+    languageOptions: {
+      ecmaVersion: 'latest',
+      sourceType: 'module',
+      globals: { TextEncoder: 'readonly', TextDecoder: 'readonly' },
+    },
+  },
+  // Its test under node.
+  {
+    files: ['tests/npm/*.mjs'],
+    languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.node },
   },
   // The tests and the page's bench under node, and the functions they hand
   // to the page (page.evaluate) that run in the browser.
