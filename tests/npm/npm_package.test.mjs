@@ -15,6 +15,7 @@ const tarball = process.env.VERMADA_NPM_TARBALL;
 const npm = process.env.VERMADA_NPM || 'npm';
 const calcPath = process.env.VERMADA_CALC || '';
 const calcSkip = calcPath ? false : 'VERMADA_CALC names no native vermada-calc';
+const tsc = process.env.VERMADA_TSC || '';
 if (!tarball) throw new Error('VERMADA_NPM_TARBALL must name the package, vermada-<version>.tgz');
 
 const project = mkdtempSync(join(tmpdir(), 'vermada-npm-'));
@@ -266,6 +267,40 @@ describe('the declarations', () => {
     const members = [...body.matchAll(/^ {2}(?:readonly )?(\w+)[(:]/gm)].map((m) => m[1]).sort();
     const methods = Object.getOwnPropertyNames(Object.getPrototypeOf(v)).filter((name) => name !== 'constructor');
     assert.deepEqual(members, [...methods, ...Object.keys(v)].sort());
+  });
+
+  // A program of TypeScript against the installed package: one that uses
+  // every call as declared compiles, one that takes a result for what it
+  // is not does not.
+  test('type-check a program that uses them', { skip: tsc ? false : 'no tsc' }, () => {
+    const program = `import createVermada, { Refused, PERIODS_PER_YEAR, type Table } from 'vermada';
+const v = await createVermada();
+const text: string | null = v.calculate('100000', '6', '30', 12, '.');
+const run = v.calculateRun('', '6', '30', PERIODS_PER_YEAR[5]);
+const focus: ('principal' | 'rate' | 'term')[] = run.focus;
+const cents: bigint | null = v.instalment(100000, 6, 30, 12);
+const many: BigInt64Array = v.instalments([1, 2], 6, 30, 12).cents;
+const units: bigint = v.solvePrincipal(59956n, '6', '30', 12);
+const rate: string = v.solveRate('599.56', '100000', '30', 12, ',');
+const term: bigint = v.solveTerm('700', '100000', '6', 12).payments;
+const table: Table = v.table('100000', '6', '30', 12, '.', { extra: 100n, firstPayment: '2024-01-31' });
+const interest: bigint = table.rows[0].interest + table.totals.interest;
+const csv: string = v.tableAtPayment('1000', '100000', '6', 12).text('csv-decimal-comma');
+const number: number | null = v.readNumber('1,5', ',');
+const reason: string = new Refused('why').reason + v.formatAmount(v.parseAmount('1') ?? 0n) + v.version;
+console.log(text, focus, cents, many, units, rate, term, interest, csv, number, reason);
+`;
+    const compile = (name, source) => {
+      writeFileSync(join(project, name), source);
+      return spawnSync(tsc, ['--noEmit', '--strict', '--target', 'es2022', '--module', 'nodenext',
+        '--moduleResolution', 'nodenext', name], { cwd: project, encoding: 'utf8' });
+    };
+    const good = compile('program.mts', program);
+    assert.equal(good.status, 0, good.stdout + good.stderr);
+    const wrong = compile('wrong.mts', program.replace("const text: string | null", 'const text: number | null')
+      .replace("text('csv-decimal-comma')", "text('xml')"));
+    assert.match(wrong.stdout, /wrong\.mts\(3,7\).*not assignable/);
+    assert.match(wrong.stdout, /'"xml"' is not assignable/);
   });
 
   test('are those package.json points to', () => {
