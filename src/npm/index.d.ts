@@ -5,7 +5,7 @@
 /** "." or ",": how the entries' texts write their decimals. */
 export type DecimalSeparator = '.' | ',';
 
-/** The ten numbers of instalments a year the window offers. */
+/** The ten numbers of instalments a year the window offers; any other is refused. */
 export type PeriodsPerYear = 1 | 2 | 3 | 4 | 6 | 12 | 24 | 26 | 52 | 365;
 
 export declare const PERIODS_PER_YEAR: readonly PeriodsPerYear[];
@@ -90,9 +90,9 @@ export type Amount = string | bigint;
 export interface Vermada {
   /** The engine's version, "1.0.0". */
   readonly version: string;
-  calculate(principal: string, rate: string, term: string, periodsPerYear: PeriodsPerYear,
+  calculate(principal: string, rate: string, term: string, periodsPerYear: number,
     separator?: DecimalSeparator): string | null;
-  calculateRun(principal: string, rate: string, term: string, periodsPerYear: PeriodsPerYear,
+  calculateRun(principal: string, rate: string, term: string, periodsPerYear: number,
     separator?: DecimalSeparator): Calculation;
   instalment(principal: number, ratePercent: number, termYears: number, periodsPerYear: number): bigint | null;
   instalments(principal: ArrayLike<number> | number, ratePercent: ArrayLike<number> | number,
@@ -101,16 +101,16 @@ export interface Vermada {
   parseAmount(text: string, separator?: DecimalSeparator): bigint | null;
   formatAmount(cents: bigint): string;
   /** The largest whole principal, in units, whose instalment is at most `instalment`. */
-  solvePrincipal(instalment: Amount, rate: string, term: string, periodsPerYear: PeriodsPerYear,
+  solvePrincipal(instalment: Amount, rate: string, term: string, periodsPerYear: number,
     separator?: DecimalSeparator): bigint;
   /** The rate in percent, with the separator, whose instalment is exactly `instalment`. */
-  solveRate(instalment: Amount, principal: string, term: string, periodsPerYear: PeriodsPerYear,
+  solveRate(instalment: Amount, principal: string, term: string, periodsPerYear: number,
     separator?: DecimalSeparator): string;
-  solveTerm(instalment: Amount, principal: string, rate: string, periodsPerYear: PeriodsPerYear,
+  solveTerm(instalment: Amount, principal: string, rate: string, periodsPerYear: number,
     separator?: DecimalSeparator): PaymentTerm;
-  table(principal: string, rate: string, term: string, periodsPerYear: PeriodsPerYear,
+  table(principal: string, rate: string, term: string, periodsPerYear: number,
     separator?: DecimalSeparator, options?: { extra?: Amount; firstPayment?: string }): Table;
-  tableAtPayment(payment: Amount, principal: string, rate: string, periodsPerYear: PeriodsPerYear,
+  tableAtPayment(payment: Amount, principal: string, rate: string, periodsPerYear: number,
     separator?: DecimalSeparator, options?: { firstPayment?: string }): Table;
 }
 

@@ -87,7 +87,7 @@ class Vermada {
     const r = this.#bytes(scratch, rate, 'rate');
     const t = this.#bytes(scratch, term, 'term');
     const cents = scratch.alloc(8);
-    const status = this.#engine._vermada_calculate_n(p.at, p.size, r.at, r.size, t.at, t.size, periodsPerYear,
+    const status = this.#engine._vermada_calculate_n(p.at, p.size, r.at, r.size, t.at, t.size, period(periodsPerYear),
       separatorCode(separator), cents, this.#outcome);
     this.#check(status, [OK, NO_RESULT]);
     return status === OK ? this.#view().getBigInt64(cents, true) : null;
@@ -98,7 +98,8 @@ class Vermada {
   instalment(principal, ratePercent, termYears, periodsPerYear) {
     return this.#frame((scratch) => {
       const cents = scratch.alloc(8);
-      const status = this.#engine._vermada_instalment(principal, ratePercent, termYears, periodsPerYear, cents,
+      const status = this.#engine._vermada_instalment(number(principal, 'principal'),
+        number(ratePercent, 'ratePercent'), number(termYears, 'termYears'), period(periodsPerYear), cents,
         this.#outcome);
       this.#check(status, [OK, NO_RESULT]);
       return status === OK ? this.#view().getBigInt64(cents, true) : null;
@@ -116,6 +117,11 @@ class Vermada {
       throw new RangeError(`instalments takes arrays of one length, not ${lengths.join(', ')}`);
     }
     const column = (c) => (typeof c === 'number' ? new Array(count).fill(c) : c);
+    columns.forEach((c, i) => {
+      if (typeof c !== 'number' && (typeof c !== 'object' || c === null || !('length' in c))) {
+        throw new TypeError(`instalments takes numbers or arrays of them, not ${typeof c} as argument ${i + 1}`);
+      }
+    });
     return this.#frame((scratch) => {
       const doubles = [0, 1, 2].map(() => scratch.alloc(8 * count));
       const periods = scratch.alloc(4 * count);
@@ -123,7 +129,9 @@ class Vermada {
       const has = scratch.alloc(count);
       const heap = this.#engine.HEAPU8.buffer;
       columns.slice(0, 3).forEach((c, i) => new Float64Array(heap, doubles[i], count).set(column(c)));
-      new Int32Array(heap, periods, count).set(column(periodsPerYear));
+      // a period that is no whole number is none of the ten, not the one it
+      // would be cut to
+      new Int32Array(heap, periods, count).set(Array.from(column(periodsPerYear), (n) => (isPeriod(n) ? n : 0)));
       const status = this.#engine._vermada_instalments(count, doubles[0], doubles[1], doubles[2], periods, cents,
         has, this.#outcome);
       this.#check(status, [OK, INVALID_ARGUMENT]);
@@ -177,7 +185,7 @@ class Vermada {
     return this.#frame((scratch) => {
       const units = scratch.alloc(8);
       this.#ask(this.#engine._vermada_solve_principal(this.#amount(instalment, separator, 'instalment'),
-        this.#text(scratch, rate, 'rate'), this.#text(scratch, term, 'term'), periodsPerYear,
+        this.#text(scratch, rate, 'rate'), this.#text(scratch, term, 'term'), period(periodsPerYear),
         separatorCode(separator), units, this.#outcome));
       return this.#view().getBigInt64(units, true);
     });
@@ -189,7 +197,7 @@ class Vermada {
     return this.#frame((scratch) => {
       const rate = scratch.alloc(RATE_SIZE);
       this.#ask(this.#engine._vermada_solve_rate(this.#amount(instalment, separator, 'instalment'),
-        this.#text(scratch, principal, 'principal'), this.#text(scratch, term, 'term'), periodsPerYear,
+        this.#text(scratch, principal, 'principal'), this.#text(scratch, term, 'term'), period(periodsPerYear),
         separatorCode(separator), rate, RATE_SIZE, this.#outcome));
       return this.#string(rate);
     });
@@ -201,7 +209,7 @@ class Vermada {
       const payments = scratch.alloc(8);
       const last = scratch.alloc(8);
       this.#ask(this.#engine._vermada_solve_term(this.#amount(instalment, separator, 'instalment'),
-        this.#text(scratch, principal, 'principal'), this.#text(scratch, rate, 'rate'), periodsPerYear,
+        this.#text(scratch, principal, 'principal'), this.#text(scratch, rate, 'rate'), period(periodsPerYear),
         separatorCode(separator), payments, last, this.#outcome));
       const lastCents = this.#view().getBigInt64(last, true);
       return { payments: this.#view().getBigInt64(payments, true), last: this.formatAmount(lastCents), lastCents };
@@ -218,7 +226,7 @@ class Vermada {
         this.#view().setBigInt64(extraAt, this.#amount(extra, separator, 'extra'), true);
       }
       return this.#engine._vermada_table_new(table, this.#text(scratch, principal, 'principal'),
-        this.#text(scratch, rate, 'rate'), this.#text(scratch, term, 'term'), periodsPerYear,
+        this.#text(scratch, rate, 'rate'), this.#text(scratch, term, 'term'), period(periodsPerYear),
         separatorCode(separator), extraAt, this.#optionalText(scratch, firstPayment, 'firstPayment'),
         this.#outcome);
     };
@@ -229,7 +237,7 @@ class Vermada {
   tableAtPayment(payment, principal, rate, periodsPerYear, separator = '.', { firstPayment } = {}) {
     const make = (scratch, table) => this.#engine._vermada_table_at_payment(table,
       this.#amount(payment, separator, 'payment'), this.#text(scratch, principal, 'principal'),
-      this.#text(scratch, rate, 'rate'), periodsPerYear, separatorCode(separator),
+      this.#text(scratch, rate, 'rate'), period(periodsPerYear), separatorCode(separator),
       this.#optionalText(scratch, firstPayment, 'firstPayment'), this.#outcome);
     return this.#table(make);
   }
@@ -422,6 +430,23 @@ class Vermada {
     return ascii && end - at <= 64 ? String.fromCharCode(...heap.subarray(at, end))
       : decoder.decode(heap.subarray(at, end));
   }
+}
+
+// A whole number the engine's int takes as it is: WebAssembly would cut
+// 12.5 to 12 and wrap 2^32 + 12 to 12.
+function isPeriod(n) {
+  return Number.isInteger(n) && n >= -(2 ** 31) && n < 2 ** 31;
+}
+
+function period(n) {
+  if (!isPeriod(n)) throw new RangeError(`periodsPerYear is one of ${PERIODS_PER_YEAR.join(', ')}, not ${n}`);
+  return n;
+}
+
+// WebAssembly would read a text as the number it spells.
+function number(value, name) {
+  if (typeof value !== 'number') throw new TypeError(`${name} is a number, not ${typeof value}`);
+  return value;
 }
 
 function separatorCode(separator) {

@@ -94,6 +94,12 @@ describe('calculate, as the window reads its entries', () => {
     assert.throws(() => v.calculate('100000', '6', '30', 12, ';'), RangeError);
     assert.throws(() => v.calculate('100000', '6', '30', 13), { name: 'RangeError', message: /13/ });
     assert.throws(() => v.calculate(100000, '6', '30', 12), TypeError);
+    // what WebAssembly would cut or wrap to 12
+    for (const period of [12.5, 2 ** 32 + 12, '12']) {
+      assert.throws(() => v.calculate('100000', '6', '30', period), { name: 'RangeError', message: /periodsPerYear/ });
+      assert.throws(() => v.instalment(100000, 6, 30, period), RangeError);
+    }
+    assert.throws(() => v.instalment('100000', 6, 30, 12), TypeError);
   });
 });
 
@@ -112,8 +118,9 @@ describe('the instalment from numbers', () => {
   });
 
   test('a wrong argument gives that loan no result; arrays of other lengths are refused', () => {
-    const { cents, hasResult } = v.instalments([100000, NaN, 100000], 6, 30, [12, 12, 7]);
-    assert.deepEqual([[...cents], [...hasResult]], [[59956n, 0n, 0n], [1, 0, 0]]);
+    const { cents, hasResult } = v.instalments([100000, NaN, 100000, 100000, 100000], 6, 30, [12, 12, 7, 12.5, 2 ** 32 + 12]);
+    assert.deepEqual([[...cents], [...hasResult]], [[59956n, 0n, 0n, 0n, 0n], [1, 0, 0, 0, 0]]);
+    assert.throws(() => v.instalments('100000', 6, 30, 12), TypeError);
     assert.throws(() => v.instalment(NaN, 6, 30, 12), { name: 'RangeError', message: /NaN/ });
     assert.throws(() => v.instalments([1, 2], [1], 30, 12), RangeError);
   });
