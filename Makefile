@@ -7,6 +7,9 @@ WERROR_DIR := build-werror
 PACKAGE_DIR := build-package
 PACKAGE_ARM64_DIR := build-package-arm64
 WEB_DIR := build-web
+NPM_DIR := build-npm
+# The project's version, as CMakeLists.txt says it.
+VERSION := $(shell sed -n 's/^project.Vermada VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 FUZZ_SECONDS ?= 60
 # Tests run side by side, one a core; those that share a window's focus,
 # Wine's registry or a build tree say so themselves (RUN_SERIAL,
@@ -22,7 +25,7 @@ WERROR ?= OFF
 
 .PHONY: all deps configure build build-sanitize run check test test-plain test-sanitize test-builds test-arm64 \
 	test-windows package-windows check-builds bench fuzz screenshot screenshot-windows package clean
-.PHONY: window package-arm64 test-package test-package-arm64 web test-web test-deps
+.PHONY: window package-arm64 test-package test-package-arm64 web test-web test-deps package-npm
 
 all: build
 
@@ -130,6 +133,17 @@ web:
 	if [ -n "$$page" ]; then echo "The page: $$(realpath $$page)"; \
 	else echo "make web: no vermada.html in $(WEB_DIR), only the engine"; fi
 
+# The npm package, build-npm/vermada-$(VERSION).tgz: the library's interface
+# from the web build, packed by npm pack (npm from Debian; nothing fetched).
+package-npm:
+	@command -v npm >/dev/null 2>&1 || ./scripts/install-deps --web
+	@$(MAKE) --no-print-directory web
+	@[ -f $(WEB_DIR)/npm/vermada-$(VERSION).tgz ] || \
+		{ echo "make package-npm: no $(WEB_DIR)/npm/vermada-$(VERSION).tgz (npm not found when $(WEB_DIR) was configured?)" >&2; exit 1; }
+	mkdir -p $(NPM_DIR)
+	cp $(WEB_DIR)/npm/vermada-$(VERSION).tgz $(NPM_DIR)/
+	@echo "The npm package: $$(realpath $(NPM_DIR)/vermada-$(VERSION).tgz)"
+
 # Cross-built for WebAssembly with -Werror (preset web-test); the engine's
 # tests under node, the page's in Chromium, its tables against the native
 # vermada-calc of build-werror, ESLint over its JavaScript.
@@ -192,7 +206,7 @@ screenshot-web:
 
 clean:
 	rm -rf $(BUILD_DIR) $(WERROR_DIR) build-sanitize build-fuzz build-arm64 build-windows build-check \
-		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR) build-windows-package $(WEB_DIR) build-web-test
+		$(PACKAGE_DIR) $(PACKAGE_ARM64_DIR) build-windows-package $(WEB_DIR) build-web-test $(NPM_DIR)
 
 # The library, its headers, CMake package, vermada.pc, vermada(3) and the
 # Python package, into PREFIX through cmake --install: a program built

@@ -5,9 +5,11 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
 import { nodeEngine } from './engine_in_node.mjs';
 import { webDir } from './page_fixture.mjs';
+import { calcPath, calcSkip } from './vermada_calc.mjs';
 
 const { engineClient } = await import(pathToFileURL(join(webDir, 'engine_client.js')).href);
 const engine = await nodeEngine();
@@ -61,4 +63,61 @@ describe('arguments the engine cannot take', () => {
       assert.equal(called, false);
     });
   }
+});
+
+// Texts as a field holds them: each reaches the entries whole, as the
+// native page calls take them (page_calls_test.cpp) and vermada-calc reads
+// them from a line.  The entries trim codes 0 to 32, then read the text
+// untrimmed.
+describe('every code point of a text reaches the entries', () => {
+  const invalid = (entry) => `${entry} is invalid (enter digital value please).`;
+  const empty = (entry) => `Enter please nonzero value for ${entry}`;
+  const term = 'Term of Loan';
+  // [field, text, messages, the result's text]
+  const cases = [
+    ['term', '\u0000063,175', [invalid(term)], ''],
+    ['term', '\u0000', [empty(term)], ''],
+    ['term', '30\u0000', [invalid(term)], ''],
+    ['term', '3\u00000', [invalid(term)], ''],
+    ['term', '', [empty(term)], ''],
+    ['term', ' 30 ', [], '599.56'],
+    ['term', '\u007f', [invalid(term)], ''],
+    ['term', '\u00a030', [invalid(term)], ''],
+    ['term', '\ufeff30', [invalid(term)], ''],
+    ['term', '30\u{1f600}', [invalid(term)], ''],
+    ['term', '\u{10ffff}', [invalid(term)], ''],
+    // lone surrogates, as U+FFFD: a text that dropped them would read 30
+    ['term', '30\ud800', [invalid(term)], ''],
+    ['term', '\udc0030', [invalid(term)], ''],
+    ['term', '\udc00\ud800', [invalid(term)], ''],
+    ['principal', '\u0000100000', [invalid('Principal')], '0.00'],
+    ['rate', '6\u0000', [invalid('Rate')], ''],
+    ...Array.from({ length: 31 }, (_, i) => String.fromCharCode(i + 1)).flatMap((control) => [
+      ['term', control, [empty(term)], ''],
+      ['term', `${control}30`, [invalid(term)], ''],
+    ]),
+  ].map(([field, text, messages, result]) => ({ loan: { ...loan, [field]: text }, text, messages, result }));
+  const answers = cases.map(({ loan: asked }) => client.calculate(asked));
+
+  test('the messages and result of each', () => {
+    cases.forEach(({ text, messages, result }, i) => {
+      assert.deepEqual([answers[i].messages.map((m) => m.text), answers[i].text], [messages, result],
+        JSON.stringify(text));
+    });
+  });
+
+  // vermada-calc reads lines of TAB-separated fields: no TAB, LF or CR.
+  test('as vermada-calc --batch answers them', { skip: calcSkip }, () => {
+    const asked = cases.filter(({ text }) => !/[\t\n\r]/.test(text));
+    const lines = asked.map(({ loan: l }) => `${l.principal}\t${l.rate}\t${l.term}\t${l.periodsPerYear}\n`).join('');
+    const run = spawnSync(calcPath, ['--batch'], { input: Buffer.from(lines, 'utf8'), encoding: 'utf8' });
+    const batch = run.stdout.split('\n').slice(0, -1);
+    assert.equal(batch.length, asked.length, run.stderr);
+    asked.forEach(({ loan: l, text }, i) => {
+      const answer = client.calculate(l);
+      const outcome = answer.outcome === 'result' ? answer.text : '';
+      const messages = answer.messages.map((m) => `\t${m.text}`).join('');
+      assert.equal(`${outcome}${messages}`, batch[i], JSON.stringify(text));
+    });
+  });
 });

@@ -11,7 +11,8 @@ export default [
   // Build folders, with their Emscripten output, are not the project's.
   { ignores: ['build*/', '**/node_modules/'] },
   {
-    files: ['src/web/page/*.js', 'src/web/*.mjs', 'src/web/engine_calls.js', 'tests/web/*.mjs', 'bench/*.mjs'],
+    files: ['src/web/page/*.js', 'src/web/*.mjs', 'src/web/engine_calls.js', 'tests/web/*.mjs', 'bench/*.mjs',
+      'src/npm/index.js', 'tests/npm/*.mjs'],
   },
   js.configs.recommended,
   {
@@ -28,14 +29,33 @@ export default [
     languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.node },
   },
   // Emscripten's --post-js: plain ES5 inside the module's factory, where
-  // Module, cwrap and the runtime's hooks (addOnInit) are in scope.
+  // Module, the runtime's hooks (addOnInit), its memory, string helpers and
+  // exports are in scope.
   {
     files: ['src/web/engine_calls.js'],
     languageOptions: {
       ecmaVersion: 5,
       sourceType: 'script',
-      globals: { Module: 'readonly', cwrap: 'readonly', addOnInit: 'readonly' },
+      globals: {
+        Module: 'readonly', addOnInit: 'readonly', HEAPU8: 'readonly', UTF8ToString: 'readonly',
+        _malloc: 'readonly', _free: 'readonly', _vermada_answer_size: 'readonly', _vermada_calls: 'readonly',
+        TextEncoder: 'readonly', TextDecoder: 'readonly',
+      },
     },
+  },
+  // The npm package's layer: an ES module for node and browsers alike.
+  {
+    files: ['src/npm/index.js'],
+    languageOptions: {
+      ecmaVersion: 'latest',
+      sourceType: 'module',
+      globals: { TextEncoder: 'readonly', TextDecoder: 'readonly' },
+    },
+  },
+  // Its test under node.
+  {
+    files: ['tests/npm/*.mjs'],
+    languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.node },
   },
   // The tests and the page's bench under node, and the functions they hand
   // to the page (page.evaluate) that run in the browser.

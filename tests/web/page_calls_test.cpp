@@ -80,6 +80,46 @@ TEST(PageCalculate, ANegativeEntryKeepsItsMessageAndCalculatesWithIt)
               R"("outcome":"result","text":"-1000.00"})");
 }
 
+// Texts as a field holds them, NULs and all (the page hands over their
+// UTF-8 bytes with a count): the entries trim codes 0 to 32, then read
+// the text untrimmed.  The page's node suite asks its engine the same.
+TEST(PageCalculate, EveryByteOfATextReachesTheEntries)
+{
+    using namespace std::string_literals;
+    const std::string invalidTerm =
+        R"({"messages":[{"text":"Term of Loan is invalid (enter digital value please).","field":"edTerm"}],)"
+        R"("outcome":"clear","text":""})";
+    const std::string emptyTerm =
+        R"({"messages":[{"text":"Enter please nonzero value for Term of Loan","field":"edTerm"}],)"
+        R"("outcome":"clear","text":""})";
+    const std::string result = R"({"messages":[],"outcome":"result","text":"599.56"})";
+    const struct {
+        std::string term, json;
+    } cases[] = {
+        {"\0" "063,175"s, invalidTerm},
+        {"\0"s, emptyTerm},
+        {"30\0"s, invalidTerm},
+        {"3\0" "0"s, invalidTerm},
+        {"\x01\x1f\x20"s, emptyTerm},
+        {"\x01" "30"s, invalidTerm},
+        {"30\x1f"s, invalidTerm},
+        {" 30 "s, result},
+        {"\x7f"s, invalidTerm},
+        {"\xc2\xa0" "30"s, invalidTerm},          // U+00A0
+        {"\xef\xbb\xbf" "30"s, invalidTerm},     // U+FEFF
+        {"30\xf0\x9f\x98\x80"s, invalidTerm},   // U+1F600
+        {"30\xef\xbf\xbd"s, invalidTerm},        // a lone surrogate, read as U+FFFD
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CalculateJson("100000", "6", c.term, 12, "."), c.json) << JsonString(c.term);
+    EXPECT_EQ(CalculateJson("\0" "100000"s, "6", "30", 12, "."),
+              R"({"messages":[{"text":"Principal is invalid (enter digital value please).","field":"edPrincipal"}],)"
+              R"("outcome":"result","text":"0.00"})");
+    EXPECT_EQ(CalculateJson("100000", "6\0"s, "30", 12, "."),
+              R"({"messages":[{"text":"Rate is invalid (enter digital value please).","field":"edRate"}],)"
+              R"("outcome":"clear","text":""})");
+}
+
 TEST(PageSchedule, RowsTotalAndCsvAreTheCommandLinesOwn)
 {
     EXPECT_EQ(ScheduleJson("1000", "12", "2", 1, ".", "", "", ""),
