@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const ICON_DIR = fileURLToPath(new URL('../../data/icons/', import.meta.url));
+const SVG = join(ICON_DIR, 'org.vermada.Vermada.svg');
 const WORKER = fileURLToPath(new URL('service_worker.js', import.meta.url));
 const MANIFEST = 'vermada.webmanifest';
 const ICON_SIZES_PX = [192, 512];
@@ -87,13 +88,18 @@ export function makeInstallable(pageDir, outDir) {
   html = replaceOnce(html, /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/, (tag, policy) =>
     `<meta http-equiv="Content-Security-Policy" content="${withDirectives(policy, {
       // The manifest's icons are images of the page's, as the browser
-      // reads them to install it.
-      'worker-src': "'self'", 'manifest-src': "'self'", 'img-src': "'self'",
+      // reads them to install it; the tab's is inline.
+      'worker-src': "'self'", 'manifest-src': "'self'", 'img-src': "'self' data:",
     })}">`);
   html = replaceOnce(html, /<title>/, (tag) => [
     `<meta name="theme-color" media="(prefers-color-scheme: light)" content="${light}">`,
     `<meta name="theme-color" media="(prefers-color-scheme: dark)" content="${dark}">`,
     `<link rel="manifest" href="${MANIFEST}">`,
+    // The tab's icon inline, since a browser asks for it only after the
+    // page's load (or for a favicon.ico without one); and the one an
+    // iPhone puts on its home screen, which reads no manifest's.
+    `<link rel="icon" href="data:image/svg+xml;base64,${readFileSync(SVG).toString('base64')}">`,
+    `<link rel="apple-touch-icon" href="${iconName(192)}">`,
     tag,
   ].join('\n'));
   html = replaceOnce(html, /<\/head>/, (tag) => `<script type="module" src="service_worker_registration.js"></script>\n${tag}`);

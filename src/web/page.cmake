@@ -10,6 +10,7 @@ foreach(source IN LISTS page_sources)
 endforeach()
 # The served form's app manifest, its icons and its service worker.
 set(installable_sources ${CMAKE_CURRENT_SOURCE_DIR}/installable_page.mjs ${CMAKE_CURRENT_SOURCE_DIR}/service_worker.js
+    ${PROJECT_SOURCE_DIR}/data/icons/org.vermada.Vermada.svg
     ${PROJECT_SOURCE_DIR}/data/icons/org.vermada.Vermada-192.png ${PROJECT_SOURCE_DIR}/data/icons/org.vermada.Vermada-512.png)
 foreach(name IN ITEMS vermada.webmanifest vermada-192.png vermada-512.png service_worker.js)
     list(APPEND page_outputs ${PROJECT_BINARY_DIR}/${name})
