@@ -152,6 +152,24 @@ function figuresOf({ marks, calls, parses, longTasks, frameGaps }) {
   };
 }
 
+// The served form on a return: the first visit left its files with its
+// service worker, which answers the second navigation from its cache.
+async function returnVisit(browser, url) {
+  const context = await browser.newContext({ locale: 'en-US', viewport: { width: 1024, height: 900 } });
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(instrument);
+    await page.goto(url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    await page.goto(url);
+    await page.waitForFunction(() => 'readyFrame' in window.__bench.marks);
+    const { marks } = await page.evaluate(() => window.__bench);
+    return { ready: marks.ready, readyFrame: marks.readyFrame };
+  } finally {
+    await context.close();
+  }
+}
+
 // What any page costs here: a fresh context's navigation to the first
 // frame of an empty document.
 const EMPTY_PAGE = 'data:text/html,<script>requestAnimationFrame(() => { window.__frame = performance.now(); })</script>';
@@ -219,6 +237,13 @@ try {
     console.log(`  ${n}: first result ${ms(first[n].ownShare)} ms after navigation, ` +
       `${within ? 'within' : 'NOT within'} the aim of ${FIRST_RESULT_AIM_MS} ms`);
   }
+
+  const returns = [];
+  for (let i = 0; i < runs; i += 1) returns.push(await returnVisit(browser, forms.served));
+  printTable(`served, a second visit from its service worker, ms (median of ${runs})`, [
+    ['navigation -> ready', [ms(median(returns.map((r) => r.ready)))]],
+    ['navigation -> ready, on screen', [ms(median(returns.map((r) => r.readyFrame)))]],
+  ], ['served']);
 
   const tableLines = (label, f) => [
     row(`${label}: engine call`, (n) => f[n].scheduleCall),

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Makes the page's two forms in OUT_DIR, which already holds the engine:
 //   index.html with its modules and style beside vermada-engine.js/.wasm,
-//   for any static host;
+//   for any static host, with its app manifest and service worker
+//   (installable_page.mjs);
 //   vermada.html, one file with everything inlined, for file:// and
 //   offline use: the browser fetches nothing from disk there, so the
 //   modules are joined in import order (their own one-line imports and
@@ -11,6 +12,7 @@
 import { createHash } from 'node:crypto';
 import { copyFileSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { makeInstallable } from './installable_page.mjs';
 
 const [pageDir, outDir] = process.argv.slice(2);
 if (!pageDir || !outDir) {
@@ -105,3 +107,5 @@ single = replaceOnce(single, /<link rel="stylesheet" href="vermada\.css">/, `<st
 single = replaceOnce(single, /<script src="vermada-engine\.js"><\/script>/, `<script>${engine}</script>`);
 single = replaceOnce(single, /<script type="module" src="main\.js"><\/script>/, `<script type="module">${page}</script>`);
 writeFileSync(join(outDir, 'vermada.html'), single);
+
+makeInstallable(pageDir, outDir);

@@ -11,8 +11,8 @@ export default [
   // Build folders, with their Emscripten output, are not the project's.
   { ignores: ['build*/', '**/node_modules/'] },
   {
-    files: ['src/web/page/*.js', 'src/web/*.mjs', 'src/web/engine_calls.js', 'tests/web/*.mjs', 'bench/*.mjs',
-      'src/npm/index.js', 'tests/npm/*.mjs'],
+    files: ['src/web/page/*.js', 'src/web/*.mjs', 'src/web/engine_calls.js', 'src/web/service_worker.js',
+      'tests/web/*.mjs', 'bench/*.mjs', 'src/npm/index.js', 'tests/npm/*.mjs'],
   },
   js.configs.recommended,
   {
@@ -22,6 +22,11 @@ export default [
   {
     files: ['src/web/page/*.js'],
     languageOptions: { ecmaVersion: 'latest', sourceType: 'module', globals: globals.browser },
+  },
+  // The served form's service worker, which the build completes.
+  {
+    files: ['src/web/service_worker.js'],
+    languageOptions: { ecmaVersion: 'latest', sourceType: 'script', globals: globals.serviceworker },
   },
   // The build's own steps under node.
   {

@@ -1,4 +1,6 @@
-// The served form on 127.0.0.1, as any static host serves it.
+// The served form on 127.0.0.1, as any static host serves it.  serve()
+// puts another folder, a new build, at the same origin; serve(null) takes
+// the host down: every request is answered 503, and still noted.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -8,14 +10,21 @@ const TYPES = {
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
-export async function serveDirectory(root) {
+export async function serveDirectory(first) {
+  let root = first;
   const served = [];
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = normalize(join(root, path === '/' ? 'index.html' : path));
     served.push(path);
+    if (root === null) {
+      response.writeHead(503).end();
+      return;
+    }
+    const file = normalize(join(root, path === '/' ? 'index.html' : path));
     if (!file.startsWith(normalize(root) + sep) || !TYPES[extname(file)]) {
       response.writeHead(404).end();
       return;
@@ -32,6 +41,7 @@ export async function serveDirectory(root) {
   return {
     url: `http://127.0.0.1:${port}/`,
     served,
+    serve: (next) => { root = next; },
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
