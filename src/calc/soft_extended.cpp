@@ -354,7 +354,7 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
     if (IsNormal(fa) && IsNormal(fb)) {
         const std::uint64_t x = a.Significand(), y = b.Significand();
         const bool top = x >= y;
-        const auto [q1, r1] = wide::DivRem(top ? x - y : x, 0, y);
+        const auto [q1, r1] = wide::DivRemTop(top ? x - y : x, y);
         // Two more quotient bits, by shift and subtract.
         std::uint64_t r = r1, q2 = 0;
         for (int step = 0; step < 2; ++step) {
@@ -390,7 +390,7 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
     const bool top = dividend >= y.significand;
     if (top)
         dividend -= y.significand;
-    const auto [q1, r1] = wide::DivRem(dividend, 0, y.significand);
+    const auto [q1, r1] = wide::DivRemTop(dividend, y.significand);
     // Two more quotient bits, 4 × r1 / d < 4, by comparison.
     const U128 d = y.significand;
     U128 r = U128(r1) << 2;

@@ -22,7 +22,10 @@ struct Wide {
     U128 significand = 0;
 };
 
-Wide Normalized(bool negative, int exponent, U128 m)
+// The steps below are always inlined: in WebAssembly a Wide (a record of
+// more than one member) goes to a call and comes back through memory, and
+// the series call them on every term.
+[[gnu::always_inline]] inline Wide Normalized(bool negative, int exponent, U128 m)
 {
     if (wide::IsZero(m))
         return {};
@@ -51,7 +54,7 @@ SoftExtended ToExtended(const Wide& w)
     return soft_detail::Pack(w.negative, w.exponent, w.significand, false);
 }
 
-Wide Mul(const Wide& a, const Wide& b)
+[[gnu::always_inline]] inline Wide Mul(const Wide& a, const Wide& b)
 {
     if (wide::IsZero(a.significand) || wide::IsZero(b.significand))
         return {};
@@ -69,7 +72,7 @@ Wide Mul(const Wide& a, const Wide& b)
     return {a.negative != b.negative, exponent, top};
 }
 
-Wide Add(Wide a, Wide b)
+[[gnu::always_inline]] inline Wide Add(Wide a, Wide b)
 {
     if (wide::IsZero(a.significand))
         return b;
@@ -104,7 +107,7 @@ const Wide kLog2E = {false, -127, wide::Make(0xb8aa3b295c17f0bb, 0xbe87fed0691d3
 using Fixed = U128;
 constexpr int kFixedPoint = 127;
 
-Fixed FixedProduct(Fixed a, Fixed b)
+[[gnu::always_inline]] inline Fixed FixedProduct(Fixed a, Fixed b)
 {
     const std::uint64_t ah = wide::High(a), al = wide::Low(a), bh = wide::High(b), bl = wide::Low(b);
     const U128 hl = wide::Mul64(ah, bl), lh = wide::Mul64(al, bh);

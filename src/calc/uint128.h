@@ -37,6 +37,9 @@ inline std::pair<std::uint64_t, std::uint64_t> DivRem(std::uint64_t hi, std::uin
 #endif
 }
 
+// (hi · 2^64) / d and its remainder for a d with its top bit set; needs hi < d.
+inline std::pair<std::uint64_t, std::uint64_t> DivRemTop(std::uint64_t hi, std::uint64_t d) { return DivRem(hi, 0, d); }
+
 #else
 
 class U128 {
@@ -151,6 +154,32 @@ inline std::pair<std::uint64_t, std::uint64_t> DivRem(std::uint64_t hi, std::uin
     }
     const std::uint64_t remainder = (un21 * kBase + un0 - q0 * d) >> s;
     return {q1 * kBase + q0, remainder};
+}
+
+// (hi · 2^64) / d and its remainder for a d with its top bit set; needs
+// hi < d.  The same long division without the shifts that normalise and
+// the low word's digits: what a quotient of two significands asks.
+inline std::pair<std::uint64_t, std::uint64_t> DivRemTop(std::uint64_t hi, std::uint64_t d)
+{
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    const std::uint64_t vn1 = d >> 32, vn0 = d & 0xFFFFFFFFu;
+    std::uint64_t q1 = hi / vn1, rhat = hi - q1 * vn1;
+    while (q1 >= kBase || q1 * vn0 > kBase * rhat) {
+        --q1;
+        rhat += vn1;
+        if (rhat >= kBase)
+            break;
+    }
+    const std::uint64_t un21 = hi * kBase - q1 * d;
+    std::uint64_t q0 = un21 / vn1;
+    rhat = un21 - q0 * vn1;
+    while (q0 >= kBase || q0 * vn0 > kBase * rhat) {
+        --q0;
+        rhat += vn1;
+        if (rhat >= kBase)
+            break;
+    }
+    return {q1 * kBase + q0, un21 * kBase - q0 * d};
 }
 
 #endif

@@ -419,6 +419,12 @@ TEST(Uint128, DivisionAgreesWithTheCompilersType)
         if ((quotient != static_cast<std::uint64_t>(n / d) || remainder != static_cast<std::uint64_t>(n % d)) &&
             ++failures <= 10)
             ADD_FAILURE() << std::hex << hi << ":" << lo << " / " << d << ": " << quotient << " rest " << remainder;
+        // The significands' division: the divisor's top bit set, no low word.
+        const std::uint64_t top = d << std::countl_zero(d), topHi = hi % top;
+        const Reference m = Reference{topHi} << 64;
+        const auto [q, r] = wide::DivRemTop(topHi, top);
+        if ((q != static_cast<std::uint64_t>(m / top) || r != static_cast<std::uint64_t>(m % top)) && ++failures <= 10)
+            ADD_FAILURE() << std::hex << topHi << ":0 / " << top << ": " << q << " rest " << r;
     }
     EXPECT_EQ(failures, 0);
 }
