@@ -10,8 +10,8 @@ import { nodeEngine } from './engine_in_node.mjs';
 import { calculate, enterLoan, openPage, resultText, startBrowser, stopBrowser, webDir } from './page_fixture.mjs';
 
 const { engineClient } = await import(pathToFileURL(join(webDir, 'engine_client.js')).href);
-const { packSchedule, unpackSchedule } = await import(pathToFileURL(join(webDir, 'schedule_packing.js')).href);
 const client = engineClient(await nodeEngine());
+const packing = () => import(pathToFileURL(join(webDir, 'schedule_packing.js')).href);
 
 const loan = { principal: '100000', rate: '6', term: '30', periodsPerYear: 12, decimalSeparator: '.', extra: '', firstPayment: '', asked: '' };
 
@@ -26,6 +26,7 @@ describe('a table as it crosses from the worker', () => {
   ];
   for (const [name, make] of cases) {
     test(`${name}: every cell, the widest texts, the chart's numbers and the CSV as the engine gave them`, async () => {
+      const { packSchedule, unpackSchedule } = await packing();
       const schedule = make();
       const { packed, transfer } = packSchedule(schedule);
       const crossed = unpackSchedule(structuredClone(packed, { transfer }));

@@ -13,13 +13,13 @@ import { nextTask } from './next_task.js';
 
 // Each step lays out the rows it adds before it ends, and takes about
 // this long: as many rows as the previous step's time says fit.
-const STEP_MS = 25;
-const FIRST_STEP_ROWS = 200;
+const STEP_MS = 20;
+const FIRST_STEP_ROWS = 50;
 const FEWEST_STEP_ROWS = 50;
-const MOST_STEP_ROWS = 5000;
+const MOST_STEP_ROWS = 1000;
 // Rows stand in groups of this many (an even number keeps the stripes
 // in step); a step adds to one group only.
-const ROWS_PER_GROUP = 2000;
+const ROWS_PER_GROUP = 1000;
 // Room a column keeps beyond its measured text, in em: the digits of a
 // longer number than the one measured are no wider (tabular figures).
 const COLUMN_SLACK_EM = 0.1;
