@@ -16,7 +16,7 @@
 import { createHash } from 'node:crypto';
 import { copyFileSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const [pageDir, outDir] = process.argv.slice(2);
@@ -80,7 +80,7 @@ const replaceOnce = (text, pattern, replacement, where = 'index.html') => {
 
 // The engine as node runs it, handed its .wasm: with node's own fetch()
 // it would try to fetch its path as a URL.
-const engine = await createRequire(import.meta.url)(join(outDir, 'vermada-engine.js'))({
+const engine = await createRequire(import.meta.url)(resolve(outDir, 'vermada-engine.js'))({
   wasmBinary: readFileSync(join(outDir, 'vermada-engine.wasm')),
 });
 const form = JSON.parse(engine.form());
