@@ -1,33 +1,39 @@
 // Figures, not tests: the page in headless Chromium, served from 127.0.0.1
-// and as vermada.html from file://.  How soon after navigation the first
-// result is on screen, and what a 360-row and a 99,645-row table cost:
-// the engine's call, its JSON, the table built, the longest the main
-// thread was held up meanwhile.  Medians of fresh browser contexts.
+// and as vermada.html from file://, against an empty page's first frame
+// in the same run.  How soon after navigation the window is drawn, the
+// engine ready and the first result on screen; what a 360-, a 10,948- and
+// a 99,645-row table cost: the press to the table complete, every long
+// task on the main thread meanwhile and how late a key typed during the
+// build was taken.  Medians of fresh browser contexts.
 //   node web_page_bench.mjs WEB_DIR
-// BENCH_PAGE_RUNS sets the contexts per figure (10 by default; the long
-// table takes a third of them).
+// BENCH_PAGE_RUNS sets the contexts per figure (5 by default; the long
+// tables take fewer).
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from './browser.mjs';
 import { serveDirectory } from './static_server.mjs';
 
-const FIRST_RESULT_AIM_MS = 100;
+const DRAWN_AIM_MS = 50; // after the empty page's first frame
+const READY_AIM_MS = 200;
+const PRESS_AIM_MS = 16;
 const NO_FREEZE_AIM_MS = 50; // a long task, as Chromium counts them
 const webDir = process.argv[2];
 if (!webDir) throw new Error('usage: node web_page_bench.mjs WEB_DIR');
-const runs = Number(process.env.BENCH_PAGE_RUNS || 10);
+const runs = Number(process.env.BENCH_PAGE_RUNS || 5);
+const longRuns = Math.max(1, Math.ceil(runs / 2));
 
 const LOANS = {
   monthly: { principal: '100000', rate: '6', term: '30', tag: 12, result: '599.56', rows: 360 },
-  daily: { principal: '1000', rate: '5', term: '273', tag: 365, rows: 99645 },
+  daily30: { principal: '350000', rate: '4.5', term: '30', tag: 365, rows: 10948 },
+  daily273: { principal: '1000', rate: '5', term: '273', tag: 365, rows: 99645 },
 };
 
 // Before the page's own scripts: page-side timestamps (performance.now(),
-// whose origin is the navigation's start) of what the bench waits for,
-// the engine's calls and the JSON parsed from them, every long task and
-// the frames while a table is built.
+// whose origin is the navigation's start) of the frame the window's
+// button is first laid out in, the page ready, the result and the table;
+// every long task; each key's delay from its event to its handler.
 function instrument() {
-  const bench = { marks: {}, calls: [], parses: [], longTasks: [], frameGaps: [] };
+  const bench = { marks: {}, longTasks: [], frameGaps: [], keys: [] };
   window.__bench = bench;
   const mark = (name) => { if (!(name in bench.marks)) bench.marks[name] = performance.now(); };
   const nextFrameMark = (name) => requestAnimationFrame(() => mark(name));
@@ -35,6 +41,13 @@ function instrument() {
   new PerformanceObserver((list) => {
     for (const e of list.getEntries()) bench.longTasks.push({ start: e.startTime, duration: e.duration });
   }).observe({ type: 'longtask', buffered: true });
+
+  const drawn = () => {
+    const button = document.getElementById('btnCalculate');
+    if (button && button.getBoundingClientRect().width > 0) mark('drawn');
+    else requestAnimationFrame(drawn);
+  };
+  requestAnimationFrame(drawn);
 
   new MutationObserver(() => {
     const body = document.body;
@@ -62,6 +75,10 @@ function instrument() {
     },
   });
 
+  window.addEventListener('keydown', (event) => {
+    if ('press' in bench.marks && !('tableComplete' in bench.marks)) bench.keys.push(performance.now() - event.timeStamp);
+  }, true);
+
   // The press: the first listener to hear it, then every frame until the
   // table is complete.
   window.addEventListener('click', (event) => {
@@ -75,37 +92,9 @@ function instrument() {
     };
     requestAnimationFrame(frame);
   }, true);
-
-  const parse = JSON.parse;
-  JSON.parse = function (text, ...rest) {
-    const start = performance.now();
-    const parsed = parse.call(this, text, ...rest);
-    bench.parses.push({ chars: text.length, ms: performance.now() - start });
-    return parsed;
-  };
-
-  // The engine's calls, timed as the page makes them.
-  let factory;
-  Object.defineProperty(globalThis, 'createVermadaEngine', {
-    configurable: true,
-    get: () => factory,
-    set(made) {
-      factory = async (...args) => {
-        const engine = await made(...args);
-        for (const name of ['calculate', 'schedule']) {
-          const call = engine[name].bind(engine);
-          engine[name] = (...callArgs) => {
-            const start = performance.now();
-            const answer = call(...callArgs);
-            bench.calls.push({ name, ms: performance.now() - start, chars: answer.length });
-            return answer;
-          };
-        }
-        return engine;
-      };
-    },
-  });
 }
+
+const KEY_EVERY_MS = 30;
 
 async function measure(browser, url, loan) {
   const context = await browser.newContext({ locale: 'en-US', viewport: { width: 1024, height: 900 } });
@@ -118,8 +107,19 @@ async function measure(browser, url, loan) {
       await page.fill(`#${id}`, text);
     }
     await page.check(`input[name="period"][value="${loan.tag}"]`);
-    await page.click('#btnCalculate');
-    await page.waitForFunction(() => 'tableFrame' in window.__bench.marks, null, { timeout: 300000, polling: 100 });
+    // Keys while the table is made, one every KEY_EVERY_MS from the press
+    // on, sent without waiting for the page to take them: Shift, which
+    // types nothing.
+    const cdp = await context.newCDPSession(page);
+    const key = (type) => cdp.send('Input.dispatchKeyEvent', { type, key: 'Shift', code: 'ShiftLeft', windowsVirtualKeyCode: 16 })
+      .catch(() => {});
+    const typing = setInterval(() => { key('rawKeyDown'); key('keyUp'); }, KEY_EVERY_MS);
+    try {
+      await page.click('#btnCalculate');
+      await page.waitForFunction(() => 'tableFrame' in window.__bench.marks, null, { timeout: 300000, polling: 100 });
+    } finally {
+      clearInterval(typing);
+    }
     const bench = await page.evaluate(() => window.__bench);
     const result = await page.inputValue('#edResult');
     const rows = await page.$$eval('#schedule tbody tr', (trs) => trs.length);
@@ -131,24 +131,21 @@ async function measure(browser, url, loan) {
   }
 }
 
-function figuresOf({ marks, calls, parses, longTasks, frameGaps }) {
-  const schedule = calls.find((c) => c.name === 'schedule');
-  const scheduleParse = parses.find((p) => p.chars === schedule.chars);
+function figuresOf({ marks, longTasks, frameGaps, keys }) {
   const sincePress = longTasks.filter((t) => t.start + t.duration >= marks.press && t.start <= marks.tableFrame);
   return {
+    drawn: marks.drawn,
     ready: marks.ready,
     readyFrame: marks.readyFrame,
     pressToResult: marks.resultFrame - marks.press,
-    navigationToResult: marks.resultFrame,
-    ownShare: marks.readyFrame + (marks.resultFrame - marks.press),
-    scheduleCall: schedule.ms,
-    scheduleParse: scheduleParse ? scheduleParse.ms : NaN,
-    jsonKiB: schedule.chars / 1024,
+    firstResult: marks.readyFrame + (marks.resultFrame - marks.press),
     pressToTableStart: marks.tableBuilding - marks.press,
     pressToTable: marks.tableFrame - marks.press,
     longestTask: Math.max(0, ...sincePress.map((t) => t.duration)),
     longTasks: sincePress.length,
     longestFrameGap: Math.max(0, ...frameGaps),
+    keys: keys.length,
+    worstKeyDelay: Math.max(0, ...keys),
   };
 }
 
@@ -171,13 +168,13 @@ async function returnVisit(browser, url) {
 }
 
 // What any page costs here: a fresh context's navigation to the first
-// frame of an empty document.
-const EMPTY_PAGE = 'data:text/html,<script>requestAnimationFrame(() => { window.__frame = performance.now(); })</script>';
-async function emptyPageFrame(browser) {
+// frame of an empty document, over http and from a disk.
+const EMPTY_PAGE = '<!DOCTYPE html><script>requestAnimationFrame(() => { window.__frame = performance.now(); })</script>';
+async function emptyPageFrame(browser, url) {
   const context = await browser.newContext();
   try {
     const page = await context.newPage();
-    await page.goto(EMPTY_PAGE);
+    await page.goto(url);
     await page.waitForFunction(() => window.__frame !== undefined);
     return await page.evaluate(() => window.__frame);
   } finally {
@@ -197,45 +194,52 @@ async function series(browser, url, loan, count) {
   const out = {};
   for (const key of Object.keys(all[0])) out[key] = median(all.map((f) => f[key]));
   out.worstTask = Math.max(...all.map((f) => f.longestTask));
+  out.worstKey = Math.max(...all.map((f) => f.worstKeyDelay));
   return out;
 }
 
 const ms = (v) => (Number.isFinite(v) ? v.toFixed(1) : '-');
 function printTable(title, lines, columns) {
-  console.log(`${title.padEnd(52)}${columns.map((c) => c.padStart(10)).join('')}`);
-  for (const [label, values] of lines) console.log(`  ${label.padEnd(50)}${values.map((v) => v.padStart(10)).join('')}`);
+  console.log(`${title.padEnd(56)}${columns.map((c) => c.padStart(10)).join('')}`);
+  for (const [label, values] of lines) console.log(`  ${label.padEnd(54)}${values.map((v) => v.padStart(10)).join('')}`);
 }
 
+const { mkdtempSync, writeFileSync } = await import('node:fs');
+const { tmpdir } = await import('node:os');
+const emptyDir = mkdtempSync(join(tmpdir(), 'vermada-bench-'));
+writeFileSync(join(emptyDir, 'index.html'), EMPTY_PAGE);
 const browser = await launchBrowser();
 const server = await serveDirectory(webDir);
+const emptyServer = await serveDirectory(emptyDir);
 try {
   const forms = { served: server.url, 'file://': pathToFileURL(join(webDir, 'vermada.html')).href };
+  const empties = { served: emptyServer.url, 'file://': pathToFileURL(join(emptyDir, 'index.html')).href };
   const names = Object.keys(forms);
-  // What any page costs here, before the page's own figures.
-  const floors = [];
-  for (let i = 0; i < runs; i += 1) floors.push(await emptyPageFrame(browser));
+  const floor = {};
   const first = {};
-  const small = {};
-  const large = {};
+  const tables = { daily30: {}, daily273: {} };
   for (const name of names) {
+    const floors = [];
+    for (let i = 0; i < runs; i += 1) floors.push(await emptyPageFrame(browser, empties[name]));
+    floor[name] = median(floors);
     first[name] = await series(browser, forms[name], LOANS.monthly, runs);
-    small[name] = first[name];
-    large[name] = await series(browser, forms[name], LOANS.daily, Math.max(1, Math.ceil(runs / 3)));
+    for (const loan of Object.keys(tables)) tables[loan][name] = await series(browser, forms[name], LOANS[loan], longRuns);
   }
   const row = (label, pick, format = ms) => [label, names.map((n) => format(pick(n)))];
 
   printTable(`the page in Chromium, ms (median of ${runs})`, [
-    row('navigation -> ready', (n) => first[n].ready),
+    row('an empty page: navigation -> first frame', (n) => floor[n]),
+    row('navigation -> window drawn', (n) => first[n].drawn),
+    row('navigation -> engine ready', (n) => first[n].ready),
     row('navigation -> ready, on screen', (n) => first[n].readyFrame),
     row('press -> 599.56 on screen', (n) => first[n].pressToResult),
-    row('navigation -> 599.56, entries typed by the driver', (n) => first[n].navigationToResult),
-    row('ready on screen + press -> result (the page\'s own)', (n) => first[n].ownShare),
-    ['an empty page: navigation -> first frame', [ms(median(floors)), '']],
+    row('ready on screen + press -> result (first result)', (n) => first[n].firstResult),
   ], names);
   for (const n of names) {
-    const within = first[n].ownShare <= FIRST_RESULT_AIM_MS;
-    console.log(`  ${n}: first result ${ms(first[n].ownShare)} ms after navigation, ` +
-      `${within ? 'within' : 'NOT within'} the aim of ${FIRST_RESULT_AIM_MS} ms`);
+    const drawn = first[n].drawn - floor[n];
+    const ready = first[n].ready - floor[n];
+    console.log(`  ${n}: window drawn ${ms(drawn)} ms after the empty page's frame (aim ${DRAWN_AIM_MS}), ` +
+      `engine ready ${ms(ready)} (aim ${READY_AIM_MS}), press -> result ${ms(first[n].pressToResult)} (aim ${PRESS_AIM_MS})`);
   }
 
   const returns = [];
@@ -246,9 +250,6 @@ try {
   ], ['served']);
 
   const tableLines = (label, f) => [
-    row(`${label}: engine call`, (n) => f[n].scheduleCall),
-    row(`${label}: JSON.parse`, (n) => f[n].scheduleParse),
-    row(`${label}: JSON, KiB`, (n) => f[n].jsonKiB, (v) => v.toFixed(0)),
     row(`${label}: press -> result on screen`, (n) => f[n].pressToResult),
     row(`${label}: press -> first rows`, (n) => f[n].pressToTableStart),
     row(`${label}: press -> table complete on screen`, (n) => f[n].pressToTable),
@@ -256,17 +257,22 @@ try {
     row(`${label}: longest task, worst run`, (n) => f[n].worstTask),
     row(`${label}: tasks over 50 ms`, (n) => f[n].longTasks, (v) => v.toFixed(0)),
     row(`${label}: longest gap between frames`, (n) => f[n].longestFrameGap),
+    row(`${label}: keys typed during the build`, (n) => f[n].keys, (v) => v.toFixed(0)),
+    row(`${label}: key -> handler, worst (median of runs)`, (n) => f[n].worstKeyDelay),
+    row(`${label}: key -> handler, worst run`, (n) => f[n].worstKey),
   ];
-  printTable(`tables, ms (median of ${runs}; 99,645 rows: ${Math.max(1, Math.ceil(runs / 3))})`, [
-    ...tableLines('360 rows', small),
-    ...tableLines('99,645 rows', large),
+  printTable(`tables, ms (360 rows: median of ${runs}; longer: of ${longRuns})`, [
+    ...tableLines('360 rows', first),
+    ...tableLines('10,948 rows', tables.daily30),
+    ...tableLines('99,645 rows', tables.daily273),
   ], names);
   for (const n of names) {
-    const worst = Math.max(small[n].worstTask, large[n].worstTask);
-    console.log(`  ${n}: longest task while a table is built ${ms(worst)} ms, ` +
+    const worst = Math.max(first[n].worstTask, tables.daily30[n].worstTask, tables.daily273[n].worstTask);
+    console.log(`  ${n}: longest main-thread task while a table is made ${ms(worst)} ms, ` +
       `${worst <= NO_FREEZE_AIM_MS ? 'no freeze' : `the page freezes (over ${NO_FREEZE_AIM_MS} ms)`}`);
   }
 } finally {
   await browser.close();
   await server.close();
+  await emptyServer.close();
 }

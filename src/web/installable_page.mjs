@@ -16,9 +16,9 @@ const WORKER = fileURLToPath(new URL('service_worker.js', import.meta.url));
 const MANIFEST = 'vermada.webmanifest';
 const ICON_SIZES_PX = [192, 512];
 const iconName = (size) => `vermada-${size}.png`;
-// The engine as the served form loads it; vermada-engine-single.js is the
-// single file's.
-const ENGINE = ['vermada-engine.js', 'vermada-engine.wasm'];
+// The engine as the served form loads it: its worker and its module;
+// vermada-engine-single.js is the single file's.
+const ENGINE = ['vermada-engine-worker.js', 'vermada-engine.wasm'];
 
 function fail(message) {
   throw new Error(`installable_page: ${message}`);

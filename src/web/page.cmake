@@ -1,9 +1,10 @@
 # The page, included after the engine's targets: build-web/index.html with
-# its modules and style beside vermada-engine.js and .wasm, and
-# build-web/vermada.html, everything in one file.
+# its modules and style beside vermada-engine-worker.js and the .wasm, and
+# build-web/vermada.html, everything in one file; node runs the engine to
+# draw their window.
 set(page_dir ${CMAKE_CURRENT_SOURCE_DIR}/page)
 file(GLOB page_sources CONFIGURE_DEPENDS ${page_dir}/*.html ${page_dir}/*.css ${page_dir}/*.js)
-set(page_outputs ${PROJECT_BINARY_DIR}/vermada.html)
+set(page_outputs ${PROJECT_BINARY_DIR}/vermada.html ${PROJECT_BINARY_DIR}/vermada-engine-worker.js)
 foreach(source IN LISTS page_sources)
     get_filename_component(name ${source} NAME)
     list(APPEND page_outputs ${PROJECT_BINARY_DIR}/${name})

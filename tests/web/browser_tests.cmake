@@ -28,8 +28,8 @@ if(VERMADA_CHROMIUM AND VERMADA_NPM)
              COMMAND ${CMAKE_COMMAND} -DNPM=${VERMADA_NPM} -DNPM_DIR=${npm_dir}
                      -P ${CMAKE_CURRENT_LIST_DIR}/npm_ci_once.cmake)
     set_tests_properties(web_npm_ci PROPERTIES FIXTURES_SETUP web_npm RESOURCE_LOCK web_npm)
-    foreach(suite IN ITEMS window schedule answers loan_link page_load engine_calls reading small_screens dark
-                          npm_in_browser offline)
+    foreach(suite IN ITEMS window schedule answers loan_link page_load page_start engine_worker engine_calls reading
+                          small_screens dark npm_in_browser offline)
         add_test(NAME web_page_${suite}
                  COMMAND ${CMAKE_COMMAND} -E env VERMADA_WEB_DIR=${PROJECT_BINARY_DIR}
                          VERMADA_CHROMIUM=${VERMADA_CHROMIUM} VERMADA_CALC=${VERMADA_CALC}

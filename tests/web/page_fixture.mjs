@@ -35,13 +35,18 @@ export const FORMS = {
 };
 
 // `form`: one of FORMS, with `fragment` after a "#" where it is not empty;
-// `colorScheme` the system's, "light" or "dark".  Resolves once the window
-// is built and the focus is in edPrincipal, or at once without `ready`.
+// `colorScheme` the system's, "light" or "dark"; `init` a function run in
+// the page before its own scripts, `before(context)` what to do with the
+// context before the page is asked for.  Resolves once the engine is
+// ready and the focus is in edPrincipal, or at once without `ready`.
 export async function openPage({
   form = 'served', locale = 'en-US', viewport = { width: 1024, height: 900 }, scale = 1, fragment = '', ready = true,
-  colorScheme = 'light',
+  colorScheme = 'light', javaScriptEnabled = true, init = null, before = null,
 } = {}) {
-  const context = await browser.newContext({ locale, viewport, deviceScaleFactor: scale, colorScheme, acceptDownloads: true });
+  const context = await browser.newContext({
+    locale, viewport, deviceScaleFactor: scale, colorScheme, acceptDownloads: true, javaScriptEnabled,
+  });
+  if (before) await before(context);
   const page = await context.newPage();
   const log = { consoleErrors: [], pageErrors: [], requests: [] };
   page.on('console', (message) => {
@@ -50,6 +55,7 @@ export async function openPage({
   page.on('pageerror', (error) => log.pageErrors.push(String(error)));
   page.on('request', (request) => log.requests.push(request.url()));
   await page.addInitScript(recordDialogs);
+  if (init) await page.addInitScript(init);
   await page.goto(fragment ? `${FORMS[form]()}#${fragment}` : FORMS[form]());
   if (ready) await page.waitForSelector('body[data-ready="true"]');
   log.loaded = log.requests.length;

@@ -7,10 +7,12 @@ import { calculate, enterLoan, openPage, startBrowser, stopBrowser } from './pag
 before(startBrowser);
 after(stopBrowser);
 
-// Its own files, and the single file's engine reading its inlined .wasm.
+// Its own files, and the single file's worker from its inlined script,
+// whose engine reads its inlined .wasm.
 const OWN_FILES = {
   served: (url) => url.startsWith('http://127.0.0.1:'),
-  file: (url) => url.startsWith('file://') || url.startsWith('data:application/octet-stream;base64,'),
+  file: (url) => url.startsWith('file://') || url.startsWith('blob:null/') ||
+    url.startsWith('data:application/octet-stream;base64,'),
 };
 
 async function useThePage(page) {
@@ -91,12 +93,28 @@ describe('loading and running it', () => {
           assert.deepEqual(policy['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
           assert.deepEqual(policy['style-src'], ["'self'"]);
           assert.deepEqual(policy['connect-src'], ["'self'"]);
+          assert.deepEqual(policy['worker-src'], ["'self'"]);
         } else {
-          assert.equal(policy['script-src'].filter((v) => v.startsWith("'sha256-")).length, 2);
+          // A hash for each script the page runs inline, and no more.
+          const inline = await page.evaluate(() => document.querySelectorAll('script:not([src]):not([type^="text/plain"]):not([type="application/json"])').length);
+          assert.equal(policy['script-src'].filter((v) => v.startsWith("'sha256-")).length, inline);
           assert.equal(policy['style-src'].length, 1);
           assert.match(policy['style-src'][0], /^'sha256-/);
           assert.deepEqual(policy['connect-src'], ['data:']);
+          assert.deepEqual(policy['worker-src'], ['blob:']);
         }
+        // A worker from a Blob: the single file's own way, refused to the
+        // served form.
+        const blobWorker = await page.evaluate(() => new Promise((resolve) => {
+          try {
+            const worker = new Worker(URL.createObjectURL(new Blob(['postMessage(1)'], { type: 'text/javascript' })));
+            worker.onmessage = () => resolve('ran');
+            worker.onerror = () => resolve('refused');
+          } catch {
+            resolve('refused');
+          }
+        }));
+        assert.equal(blobWorker, form === 'served' ? 'refused' : 'ran');
         // An injected script is refused.
         const ran = await page.evaluate(() => new Promise((resolve) => {
           window.__injected = false;

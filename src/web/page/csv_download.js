@@ -6,9 +6,10 @@ export class CsvDownload {
     this.url = null;
   }
 
+  // `csv` a text, or a Blob of it already.
   offer(csv) {
     this.withdraw();
-    this.url = URL.createObjectURL(new Blob([csv], { type: 'text/csv' }));
+    this.url = URL.createObjectURL(csv instanceof Blob ? csv : new Blob([csv], { type: 'text/csv' }));
     this.link.href = this.url;
     this.link.hidden = false;
   }

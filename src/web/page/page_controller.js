@@ -1,7 +1,9 @@
 // What each press does: the view's entries to the engine, its answers
-// back to the view.  The page's state is here alone: the newest press
-// that shows or clears a table, which has the last word over every older
-// one, and how many presses are still running.
+// back to the view.  The engine answers in its worker, in the order it is
+// asked; a press waits for its answers, and others are taken meanwhile.
+// The page's state is here alone: the newest press that shows or clears a
+// table, which has the last word over every older one, and how many
+// presses are still running.
 import { nextTask } from './next_task.js';
 import { linkOf, valuesOf } from './loan_link.js';
 
@@ -14,81 +16,88 @@ const GIVEN = { principal: ['rate', 'term'], rate: ['principal', 'term'], term: 
 const REFUSED_INPUT = { extra: 'extra', firstPayment: 'firstPayment', payment: 'term' };
 
 export class PageController {
+  // `decimalSeparator`: the engine's answer for it, to come.
   constructor(client, view, decimalSeparator) {
     this.client = client;
     this.view = view;
     this.decimalSeparator = decimalSeparator;
+    this.pressed = 0;
     this.press = 0;
     this.running = 0;
-    view.bindCalculate(this.tracked(() => this.calculate()));
-    view.bindBorrow(this.tracked((instalment) => this.ask('principal', instalment)));
-    view.bindRate(this.tracked((instalment) => this.ask('rate', instalment)));
-    view.bindHowLong(this.tracked((payment) => this.howLong(payment)));
-    view.bindExtra(this.tracked(() => this.showTermTable({ from: 'extra' })));
-    view.bindDates(this.tracked(() => this.showTermTable({ from: 'firstPayment' })));
-    view.bindLinkOpened(this.tracked((fragment) => this.openLink(fragment)));
+    view.bindCalculate(this.tracked((press) => this.calculate(press)));
+    view.bindBorrow(this.tracked((press, instalment) => this.ask('principal', instalment)));
+    view.bindRate(this.tracked((press, instalment) => this.ask('rate', instalment)));
+    view.bindHowLong(this.tracked((press, payment) => this.howLong(press, payment)));
+    view.bindExtra(this.tracked((press) => this.showTermTable({ press, from: 'extra' })));
+    view.bindDates(this.tracked((press) => this.showTermTable({ press, from: 'firstPayment' })));
+    view.bindLinkOpened(this.tracked((press, fragment) => this.openLink(press, fragment)));
   }
 
-  // Once the fonts are there; a link of the page's own is calculated.
-  start() {
-    this.view.fitToFonts((colours) => this.client.greyedText(colours));
+  // Once the engine is ready; a link of the page's own is calculated.
+  async start() {
+    await this.decimalSeparator;
     this.view.showReady();
-    return this.tracked(() => this.openLink(this.view.linkFragment()))();
+    return this.tracked((press) => this.openLink(press, this.view.linkFragment()))();
   }
 
   // The page is busy while any press runs.  A press while a table is being
-  // built is not dropped: it takes over, and the older table stops.
+  // built is not dropped: it takes over, and the older table stops.  Each
+  // action is given its press's place in the order they came.
   tracked(action) {
     return async (...args) => {
+      const press = ++this.pressed;
       ++this.running;
       this.view.setBusy(true);
       try {
-        await action(...args);
+        await action(press, ...args);
       } finally {
         if (--this.running === 0) this.view.setBusy(false);
       }
     };
   }
 
-  // A press that shows or clears a table; whether it is still the newest.
-  newPress() {
-    const mine = ++this.press;
-    return () => mine === this.press;
+  // `press` showing or clearing a table; whether it is still the newest.
+  // A press that comes to it after a later one did has no say.
+  newPress(press) {
+    if (press < this.press) return () => false;
+    this.press = press;
+    return () => press === this.press;
   }
 
-  entries() {
-    return { ...this.view.entries(), decimalSeparator: this.decimalSeparator };
+  async entries() {
+    return { ...this.view.entries(), decimalSeparator: await this.decimalSeparator };
   }
 
   // A link as the page writes it fills the fields and calculates, as a
   // press of Calculate would; of any other fragment nothing is used.
-  async openLink(fragment) {
+  async openLink(press, fragment) {
     const values = valuesOf(fragment, (key, text) => this.view.accepts(key, text));
     if (!values) return;
     this.view.fillLink(values);
-    await this.calculate();
+    await this.calculate(press);
   }
 
   // Calculate Instalment: the link to what it was pressed with, its
   // messages one after the other, then the result, an empty field or the
   // error report; a result brings its table.
-  async calculate() {
+  async calculate(press) {
     this.view.writeLink(linkOf(this.view.linkValues()));
-    const entries = this.entries();
-    const answer = this.client.calculate(entries);
+    const entries = await this.entries();
+    const answer = await this.client.calculate(entries);
     await this.view.showMessages(answer.messages);
     if (answer.outcome === 'result') {
-      this.view.showResult(answer.text);
       // The result first, on its own: the table, chart and CSV of a long
       // loan take a while, and a newer press meanwhile has the last word.
-      const isCurrent = this.newPress();
+      const isCurrent = this.newPress(press);
+      if (!isCurrent()) return;
+      this.view.showResult(answer.text);
       await nextTask();
       if (isCurrent()) {
-        await this.showTermTable({ entries, messagesShown: answer.messages.length > 0, result: answer.text });
+        await this.showTermTable({ press, entries, messagesShown: answer.messages.length > 0, result: answer.text });
       }
       return;
     }
-    this.newPress();
+    if (!this.newPress(press)()) return;
     this.view.showResult('');
     this.view.announce('');
     this.view.clearSchedule();
@@ -100,14 +109,17 @@ export class PageController {
   // Calculate's, which gave `result`.  Its entries' messages once: not
   // again right after the calculation that showed them, whose table is
   // then refused.
-  async showTermTable({ entries = this.entries(), messagesShown = false, from, result } = {}) {
+  async showTermTable({ press, entries, messagesShown = false, from, result }) {
+    const given = entries || await this.entries();
     const options = this.view.tableOptions();
-    const schedule = this.client.schedule({ ...entries, ...options, asked: from || '' });
+    const schedule = await this.client.schedule({ ...given, ...options, asked: from || '' });
     if (schedule.messages.length && !messagesShown) {
       await this.view.showMessages(schedule.messages, from);
       return false;
     }
-    const shown = this.view.showTermTable(schedule, entries, options, this.newPress());
+    const isCurrent = this.newPress(press);
+    if (!isCurrent()) return false;
+    const shown = this.view.showTermTable(schedule, given, options, isCurrent);
     const refused = REFUSED_INPUT[schedule.refused];
     this.view.showTableWords(schedule, { withExtra: true, dated: options.firstPayment !== '' }, refused);
     if (from) this.view.answerTable(from, schedule, refused);
@@ -118,9 +130,9 @@ export class PageController {
   // A question answered from the window's entries and its own amount; the
   // answer, or null where there is none.
   async ask(question, amount) {
-    const entries = this.entries();
+    const entries = await this.entries();
     const [first, second] = GIVEN[question].map((name) => entries[name]);
-    const answer = this.client.solve({ ...entries, question, amount, first, second });
+    const answer = await this.client.solve({ ...entries, question, amount, first, second });
     this.view.setAnswer(question, '');
     await this.view.showMessages(answer.messages, question);
     if (answer.messages.length) return null;
@@ -131,16 +143,18 @@ export class PageController {
 
   // How long at a payment: the answer, then the table of those payments,
   // the answer again in view once the table above it has moved it.
-  async howLong(payment) {
+  async howLong(press, payment) {
     if (!(await this.ask('term', payment))) return;
-    const entries = this.entries();
+    const entries = await this.entries();
     const { firstPayment } = this.view.tableOptions();
-    const schedule = this.client.paymentSchedule({ ...entries, payment, firstPayment });
+    const schedule = await this.client.paymentSchedule({ ...entries, payment, firstPayment });
     if (schedule.messages.length) {
       await this.view.showMessages(schedule.messages, 'term');
       return;
     }
-    const shown = this.view.showPaymentTable(schedule, entries, payment, firstPayment, this.newPress());
+    const isCurrent = this.newPress(press);
+    if (!isCurrent()) return;
+    const shown = this.view.showPaymentTable(schedule, entries, payment, firstPayment, isCurrent);
     const refused = REFUSED_INPUT[schedule.refused];
     this.view.showTableWords(schedule, { withExtra: false, dated: firstPayment !== '' }, refused);
     if (refused) this.view.focusRefused(refused);

@@ -1,11 +1,10 @@
-// The page as it is seen: the window built from the engine's form table,
-// the questions below it, the message dialog, the repayment table and the
+// The page as it is seen: the window the build drew from the engine's
+// form table, taken over as it is, the questions below it, the message dialog, the repayment table and the
 // link in the address bar.  It finds its elements once, tells its handlers
 // of each press (bind...) and shows what it is given, each answer where it
 // was asked; it keeps no state of the page's own.
-import { buildWindow, fitLabels } from './window_form.js';
+import { windowElements, fitLabels } from './window_form.js';
 import { fitFontSize } from './fit_text.js';
-import { keepGreyedTextLegible } from './greyed_text.js';
 import { MessageDialog, focusAndSelect } from './message_dialog.js';
 import { ScheduleView } from './schedule_view.js';
 
@@ -21,12 +20,7 @@ export class PageView {
     const byId = (id) => root.getElementById(id);
     this.form = form;
     this.body = root.body;
-    root.title = form.window.caption;
-    byId('windowCaption').textContent = form.window.caption;
-    const clientArea = byId('clientArea');
-    clientArea.setAttribute('aria-labelledby', 'windowCaption');
-    clientArea.setAttribute('role', 'group');
-    this.controls = buildWindow(clientArea, form);
+    this.controls = windowElements(root, form);
     this.principal = this.controls.get('edPrincipal');
     this.rate = this.controls.get('edRate');
     this.term = this.controls.get('edTerm');
@@ -113,18 +107,26 @@ export class PageView {
     return { extra: this.below.extra.input.value, firstPayment: this.below.firstPayment.input.value };
   }
 
-  // Once the fonts are there: labels shrink rather than be cut, and the
-  // greyed result takes the colour that keeps it legible.
-  fitToFonts(legibleColour) {
+  // Once the fonts are there: labels shrink rather than be cut.  The
+  // window is then as it stays.
+  fitToFonts() {
     fitLabels(this.form, this.controls);
-    keepGreyedTextLegible(this.result, legibleColour);
+    if (this.nothingFocused()) focusAndSelect(this.principal);
+    this.body.dataset.window = 'drawn';
   }
 
+  // The focus where it starts, unless the page was used before it was
+  // ready.
   showReady() {
     this.loading.hidden = true;
     this.questions.hidden = false;
-    focusAndSelect(this.principal);
+    if (this.nothingFocused()) focusAndSelect(this.principal);
     this.body.dataset.ready = 'true';
+  }
+
+  nothingFocused() {
+    const focused = this.body.ownerDocument.activeElement;
+    return !focused || focused === this.body;
   }
 
   // Whether a press is still running: its messages open, its table being

@@ -1,9 +1,10 @@
 // The table drawn: the balance from the principal down to 0.00 above,
 // each payment's interest and principal below, over a time axis.  Drawn
 // in CSS pixels at the width it is shown at, again when that changes, so
-// that its text keeps its size on a phone.  Cell texts become numbers
-// only to place pixels; every figure written out is the engine's text:
-// the cells, the totals and the chart's scales.
+// that its text keeps its size on a phone.  The table in its packed form
+// (schedule_packing.js), whose numbers only place pixels; every figure
+// written out is the engine's text: the cells, the totals and the chart's
+// scales.
 import { columnIndex } from './schedule_columns.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
@@ -33,8 +34,8 @@ function columnsOf(schedule) {
 
 export function describeSchedule(schedule) {
   const c = columnsOf(schedule);
-  const first = schedule.rows[0];
-  const last = schedule.rows[schedule.rows.length - 1];
+  const first = schedule.rows.cells(0);
+  const last = schedule.rows.cells(schedule.rows.length - 1);
   const head = schedule.columns;
   return `${head[c.balance]} at the start: ${schedule.chart.start}, after payment ${first[c.number]}: ${first[c.balance]}, ` +
     `after payment ${last[c.number]}: ${last[c.balance]}; total ${head[c.interest]}: ${schedule.total.interest}. ` +
@@ -112,7 +113,8 @@ function chartOf(schedule, width, container) {
   container.replaceChildren(svg);
 
   const balanceScale = scaleOf(chart.balanceScale, Number(chart.start));
-  const paymentScale = scaleOf(chart.paymentScale, rows.reduce((top, r) => Math.max(top, Number(r[c.payment])), 0));
+  const { plot } = schedule;
+  const paymentScale = scaleOf(chart.paymentScale, plot.payment.reduce((top, v) => Math.max(top, v), 0));
   const labels = [...balanceScale.texts, ...paymentScale.texts].map((text) => placedText(svg, { class: 'scale', 'text-anchor': 'end' }, text));
   const left = Math.ceil(EDGE_PX + Math.max(...labels.map((l) => l.width)) + LABEL_GAP_PX);
   const right = width - EDGE_PX - LABEL_GAP_PX;
@@ -145,19 +147,19 @@ function chartOf(schedule, width, container) {
   }
 
   const [balancePanel, partsPanel] = panels;
-  const last = rows[rows.length - 1];
+  const last = rows.cells(rows.length - 1);
   textWithin(svg, left, BALANCE_TOP - 12, `${head[c.balance]} from ${chart.start} to ${last[c.balance]}`, width);
   const points = [[0, Number(chart.start)]];
   const pointEvery = Math.max(1, Math.floor(payments / (2 * span)));
-  rows.forEach((r, i) => {
-    if (i % pointEvery === 0 || i === rows.length - 1) points.push([Number(r[c.number]), Number(r[c.balance])]);
-  });
+  for (let i = 0; i < payments; ++i) {
+    if (i % pointEvery === 0 || i === payments - 1) points.push([plot.number[i], plot.balance[i]]);
+  }
   svg.append(element('polyline', {
     class: 'balance', points: points.map(([paid, v]) => `${xOf(paid).toFixed(1)},${balancePanel.yOf(v).toFixed(1)}`).join(' '),
   }));
 
   drawLegend(svg, left, partsPanel.top - 12, [[head[c.interest], 'interest'], [head[c.principal], 'principal']]);
-  drawBars(svg, rows, c, xOf, partsPanel, span);
+  drawBars(svg, plot, xOf, partsPanel, span);
 
   for (const panel of panels) {
     svg.append(element('line', { class: 'axis', x1: left, y1: panel.bottom, x2: right, y2: panel.bottom }));
@@ -179,16 +181,17 @@ function drawLegend(svg, x, y, parts) {
 
 // A bar a payment, or one for each run of payments where there are more
 // than pixels: its interest stacked on its principal.
-function drawBars(svg, rows, c, xOf, panel, span) {
-  const bars = Math.min(rows.length, Math.max(1, Math.floor(span)));
-  const perBar = rows.length / bars;
+function drawBars(svg, plot, xOf, panel, span) {
+  const payments = plot.number.length;
+  const bars = Math.min(payments, Math.max(1, Math.floor(span)));
+  const perBar = payments / bars;
   const gap = bars * 3 <= span ? 1 : 0;
   for (let b = 0; b < bars; ++b) {
-    const r = b === bars - 1 ? rows[rows.length - 1] : rows[Math.floor(b * perBar)];
+    const r = b === bars - 1 ? payments - 1 : Math.floor(b * perBar);
     const x = xOf(b * perBar);
     const barWidth = Math.max(xOf((b + 1) * perBar) - x - gap, 0.5);
-    const principal = panel.bottom - panel.yOf(Number(r[c.principal]));
-    const interest = panel.bottom - panel.yOf(Number(r[c.interest]));
+    const principal = panel.bottom - panel.yOf(plot.principal[r]);
+    const interest = panel.bottom - panel.yOf(plot.interest[r]);
     const box = { x: x.toFixed(2), width: barWidth.toFixed(2) };
     svg.append(element('rect', { class: 'principal', ...box, y: (panel.bottom - principal).toFixed(2), height: principal.toFixed(2) }));
     svg.append(element('rect', { class: 'interest', ...box, y: (panel.bottom - principal - interest).toFixed(2), height: interest.toFixed(2) }));

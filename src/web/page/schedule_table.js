@@ -13,13 +13,13 @@ import { nextTask } from './next_task.js';
 
 // Each step lays out the rows it adds before it ends, and takes about
 // this long: as many rows as the previous step's time says fit.
-const STEP_MS = 25;
-const FIRST_STEP_ROWS = 200;
+const STEP_MS = 20;
+const FIRST_STEP_ROWS = 50;
 const FEWEST_STEP_ROWS = 50;
-const MOST_STEP_ROWS = 5000;
+const MOST_STEP_ROWS = 1000;
 // Rows stand in groups of this many (an even number keeps the stripes
 // in step); a step adds to one group only.
-const ROWS_PER_GROUP = 2000;
+const ROWS_PER_GROUP = 1000;
 // Room a column keeps beyond its measured text, in em: the digits of a
 // longer number than the one measured are no wider (tabular figures).
 const COLUMN_SLACK_EM = 0.1;
@@ -63,20 +63,16 @@ function textMeasure(table) {
 
 // Each column as wide as its widest text: the headings and the lines
 // below the rows as measured, the rows' cells, which are digits, a
-// separator, "-" or a date, by their count of characters at the widest
-// digit's width.
+// separator, "-" or a date, by their count of characters (the packed
+// table's `widest`) at the widest digit's width.
 function columnWidthsEm(table, schedule, footer) {
   const measure = textMeasure(table);
   try {
     const digit = Math.max(measure.widthOf('0', false), measure.widthOf('0', true));
-    const longest = schedule.columns.map(() => 0);
-    for (const cells of schedule.rows) {
-      cells.forEach((text, i) => { if (text.length > longest[i]) longest[i] = text.length; });
-    }
     return schedule.columns.map((title, i) => Math.max(
       measure.widthOf(title, true),
       ...footer.map((cells) => measure.widthOf(cells[i], true)),
-      longest[i] * digit,
+      schedule.widest[i] * digit,
     ) + COLUMN_SLACK_EM);
   } finally {
     measure.done();
@@ -93,7 +89,8 @@ function setColumns(table, widths) {
 }
 
 // Resolves true once every row is in, false when a newer table took over.
-// `caption` names the table.
+// `schedule` in its packed form (schedule_packing.js); `caption` names the
+// table.
 export async function showScheduleTable(table, schedule, caption, isCurrent) {
   table.replaceChildren();
   table.dataset.state = 'building';
@@ -133,7 +130,7 @@ export async function showScheduleTable(table, schedule, caption, isCurrent) {
     // A step within one group.
     const end = Math.min(start + stepRows, start - (start % ROWS_PER_GROUP) + ROWS_PER_GROUP, schedule.rows.length);
     const chunk = document.createDocumentFragment();
-    for (let i = start; i < end; ++i) chunk.append(row(schedule.rows[i], 'td', null, 2 + i));
+    for (let i = start; i < end; ++i) chunk.append(row(schedule.rows.cells(i), 'td', null, 2 + i));
     body.append(chunk);
     // Laid out now, within the step it is measured by.
     void table.offsetHeight;

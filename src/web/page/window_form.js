@@ -1,79 +1,87 @@
-// The calculator's window built from the engine's form table: the same
+// The calculator's window from the engine's form table: the same
 // controls in creation order (a screen reader's order, which is also the
 // tab order of the stops), places and sizes in the design's pixels.  One
 // of those is the stylesheet's --u: a CSS pixel, or more on a phone, where
-// the window is drawn larger as a whole.
+// the window is drawn larger as a whole.  Written as HTML and CSS when the
+// page is built (windowMarkup, under node), so that the window is drawn
+// before any script runs; the page then takes it over (windowElements).
 import { fitFontSize, contentFitsBox, designPx } from './fit_text.js';
 
-function place(element, control, originLeft = 0, originTop = 0) {
-  element.style.left = designPx(control.left - originLeft);
-  element.style.top = designPx(control.top - originTop);
-  element.style.width = designPx(control.width);
-  element.style.height = designPx(control.height);
+// An element as the markup writes it: no DOM, so that node can build it.
+function node(tag, attributes = {}, text = '') {
+  return { tag, attributes, text, children: [] };
 }
 
-function makeLabel(control) {
-  const label = document.createElement(control.labelFor ? 'label' : 'span');
-  label.id = control.name;
-  label.className = 'control label';
-  if (control.labelFor) label.htmlFor = control.labelFor;
-  label.textContent = control.caption;
-  if (control.wraps) {
-    label.classList.add('wraps');
-    place(label, control);
-  } else {
-    label.style.left = designPx(control.left);
-    label.style.top = designPx(control.top);
-    label.style.height = designPx(control.height);
-  }
+const VOID_TAGS = new Set(['input']);
+const escapeText = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const escapeAttribute = (text) => escapeText(text).replace(/"/g, '&quot;');
+
+function html(element) {
+  const attributes = Object.entries(element.attributes)
+    .filter(([, value]) => value !== false)
+    .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escapeAttribute(value)}"`)).join('');
+  if (VOID_TAGS.has(element.tag)) return `<${element.tag}${attributes}>`;
+  return `<${element.tag}${attributes}>${escapeText(element.text)}${element.children.map(html).join('')}</${element.tag}>`;
+}
+
+// A CSS rule of `selector` from a map of properties.
+function rule(selector, properties) {
+  return `${selector} { ${Object.entries(properties).map(([name, value]) => `${name}: ${value};`).join(' ')} }`;
+}
+
+function box(control, originLeft = 0, originTop = 0) {
+  return {
+    left: designPx(control.left - originLeft),
+    top: designPx(control.top - originTop),
+    width: designPx(control.width),
+    height: designPx(control.height),
+  };
+}
+
+const cssString = (text) => `"${String(text).replace(/["\\]/g, '\\$&')}"`;
+
+function makeLabel(control, rules) {
+  const label = node(control.labelFor ? 'label' : 'span', {
+    id: control.name,
+    class: control.wraps ? 'control label wraps' : 'control label',
+    for: control.labelFor || false,
+  }, control.caption);
+  const { left, top, width, height } = box(control);
+  rules.push(rule(`#${control.name}`, control.wraps ? { left, top, width, height } : { left, top, height }));
   return label;
 }
 
-function makeEdit(control) {
-  const input = document.createElement('input');
-  input.type = 'text';
-  input.id = control.name;
-  input.className = 'control edit';
-  input.autocomplete = 'off';
-  input.spellcheck = false;
-  if (!control.enabled) {
-    // Greyed and out of the tab order like the desktop's disabled field,
-    // but read-only rather than disabled: its text stays selectable.
-    input.readOnly = true;
-    input.tabIndex = -1;
-    input.classList.add('greyed');
-    input.setAttribute('aria-disabled', 'true');
-  }
-  place(input, control);
+function makeEdit(control, rules) {
+  // Greyed and out of the tab order like the desktop's disabled field,
+  // but read-only rather than disabled: its text stays selectable.
+  const greyed = !control.enabled;
+  const input = node('input', {
+    type: 'text',
+    id: control.name,
+    class: greyed ? 'control edit greyed' : 'control edit',
+    autocomplete: 'off',
+    spellcheck: 'false',
+    readonly: greyed,
+    tabindex: greyed ? '-1' : false,
+    'aria-disabled': greyed ? 'true' : false,
+  });
+  rules.push(rule(`#${control.name}`, box(control)));
   return input;
 }
 
-function makeOption(control, checkedName, origin) {
-  const box = document.createElement('div');
-  box.className = 'control option';
-  box.dataset.control = control.name;
-  place(box, control, origin.left, origin.top);
-  const input = document.createElement('input');
-  input.type = 'radio';
-  input.name = 'period';
-  input.id = control.name;
-  input.value = String(control.tag);
-  input.checked = control.name === checkedName;
-  const caption = document.createElement('label');
-  caption.htmlFor = control.name;
-  caption.textContent = control.caption;
-  box.append(input, caption);
-  return box;
+function makeOption(control, checkedName, origin, rules) {
+  const option = node('div', { class: 'control option', 'data-control': control.name });
+  rules.push(rule(`.option[data-control="${control.name}"]`, box(control, origin.left, origin.top)));
+  option.children.push(
+    node('input', { type: 'radio', name: 'period', id: control.name, value: String(control.tag), checked: control.name === checkedName }),
+    node('label', { for: control.name }, control.caption),
+  );
+  return option;
 }
 
-function makeButton(control) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.id = control.name;
-  button.className = 'control button';
-  button.textContent = control.caption;
-  place(button, control);
-  return button;
+function makeButton(control, rules) {
+  rules.push(rule(`#${control.name}`, box(control)));
+  return node('button', { type: 'button', id: control.name, class: 'control button' }, control.caption);
 }
 
 // Descriptions as hidden texts, one per distinct text, for aria-describedby.
@@ -82,14 +90,10 @@ function describe(element, description, descriptions, parent) {
   let id = descriptions.get(description);
   if (!id) {
     id = `description${descriptions.size + 1}`;
-    const text = document.createElement('span');
-    text.id = id;
-    text.hidden = true;
-    text.textContent = description;
-    parent.append(text);
+    parent.children.push(node('span', { id, hidden: true }, description));
     descriptions.set(description, id);
   }
-  element.setAttribute('aria-describedby', id);
+  element.attributes['aria-describedby'] = id;
 }
 
 function boundsOf(controls) {
@@ -100,48 +104,66 @@ function boundsOf(controls) {
   return { left, top, width: right - left, height: bottom - top };
 }
 
-// Builds the window into `client`; returns the controls' elements by name.
-export function buildWindow(client, form) {
+// The window as the page's HTML holds it: `clientArea` the client area's
+// contents, `css` the places and sizes (rules, not style attributes,
+// which the page's policy refuses).
+export function windowMarkup(form) {
   const { controls } = form;
-  client.style.width = designPx(form.window.clientWidth);
-  client.style.height = designPx(form.window.clientHeight);
-  client.style.fontSize = designPx(form.font.pixelHeight);
-  client.style.lineHeight = designPx(form.font.lineHeight);
-  client.style.setProperty('--design-face', `"${form.font.face}"`);
-  document.documentElement.style.setProperty('--design-face', `"${form.font.face}"`);
-
+  const face = cssString(form.font.face);
+  const rules = [
+    rule(':root', { '--design-face': face }),
+    rule('#clientArea', {
+      width: designPx(form.window.clientWidth),
+      height: designPx(form.window.clientHeight),
+      'font-size': designPx(form.font.pixelHeight),
+      'line-height': designPx(form.font.lineHeight),
+      '--design-face': face,
+    }),
+  ];
+  const client = node('div');
   const options = controls.filter((c) => c.kind === 'radio');
   const groupBox = boundsOf(options);
-  const group = document.createElement('div');
-  group.className = 'group';
-  group.setAttribute('role', 'radiogroup');
-  place(group, groupBox);
   const byCaption = controls.find((c) => c.kind === 'label' && c.caption === options[0].description);
-  if (byCaption) group.setAttribute('aria-labelledby', byCaption.name);
+  const group = node('div', { class: 'group', role: 'radiogroup', 'aria-labelledby': byCaption ? byCaption.name : false });
+  rules.push(rule('#clientArea > .group', box(groupBox)));
+  let groupIn = false;
 
-  const elements = new Map();
   const descriptions = new Map();
   for (const control of controls) {
     let element;
     if (control.kind === 'label') {
-      element = makeLabel(control);
-      client.append(element);
+      element = makeLabel(control, rules);
+      client.children.push(element);
     } else if (control.kind === 'edit') {
-      element = makeEdit(control);
-      client.append(element);
+      element = makeEdit(control, rules);
+      client.children.push(element);
     } else if (control.kind === 'radio') {
-      const box = makeOption(control, form.checkedOption, groupBox);
-      if (!group.isConnected) client.append(group);
-      group.append(box);
-      element = box.querySelector('input');
+      const option = makeOption(control, form.checkedOption, groupBox, rules);
+      if (!groupIn) client.children.push(group);
+      groupIn = true;
+      group.children.push(option);
+      element = option.children[0];
     } else if (control.kind === 'button') {
-      element = makeButton(control);
-      client.append(element);
+      element = makeButton(control, rules);
+      client.children.push(element);
     } else {
       continue;
     }
     describe(element, control.description, descriptions, client);
-    elements.set(control.name, element);
+  }
+  return {
+    title: escapeText(form.window.caption),
+    clientArea: client.children.map(html).join(''),
+    css: rules.join('\n'),
+  };
+}
+
+// The drawn window's controls by name.
+export function windowElements(root, form) {
+  const elements = new Map();
+  for (const control of form.controls) {
+    const element = root.getElementById(control.name);
+    if (element) elements.set(control.name, element);
   }
   return elements;
 }
