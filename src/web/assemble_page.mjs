@@ -56,14 +56,26 @@ function moduleOrder(entry) {
   return done;
 }
 
-// Every module once, each after the modules it imports.
-function joinModules(entry) {
+// Every module once, each after the modules it imports.  `compact` leaves
+// out the lines that are comments alone and every line's indent, which a
+// single file downloads for nothing (a third of its script gzip'd); that
+// holds only where no text runs over a line, which is checked.
+function joinModules(entry, { compact = false } = {}) {
   return moduleOrder(entry).map((name) => {
     const body = [];
     for (const line of read(join(pageDir, name)).split('\n')) {
       if (IMPORT.test(line)) continue;
       if (/^\s*import\b/.test(line)) fail(`${name}: an import the joiner does not read: ${line}`);
-      body.push(line.replace(/^export (?=(async )?function|class|const|let)/, ''));
+      const code = line.replace(/^export (?=(async )?function|class|const|let)/, '');
+      if (!compact) {
+        body.push(code);
+        continue;
+      }
+      if ((code.replace(/\\`/g, '').split('`').length - 1) % 2 !== 0 || /\\$/.test(code)) {
+        fail(`${name}: a text runs over the line, which the single file's joiner would change: ${line}`);
+      }
+      const kept = code.trim();
+      if (kept && !kept.startsWith('//')) body.push(kept);
     }
     return `// ${name}\n${body.join('\n')}`;
   }).join('\n');
@@ -119,7 +131,7 @@ html = replaceOnce(html, /<div class="client-area" id="clientArea"><\/div>/,
 html = replaceOnce(html, /<\/body>/, `${formTable}\n</body>`);
 
 // The worker's script: the engine's, then the worker's own modules.
-const workerOf = (engineFile) => `${read(join(outDir, engineFile))}\n${joinModules('engine_worker.js')}\n`;
+const workerOf = (engineFile, options) => `${read(join(outDir, engineFile))}\n${joinModules('engine_worker.js', options)}\n`;
 writeFileSync(join(outDir, 'vermada-engine-worker.js'), workerOf('vermada-engine.js'));
 
 // The served form asks for every module and the .wasm at once, rather
@@ -132,8 +144,8 @@ const preloads = [
 const mainScript = /<script type="module" src="main\.js"><\/script>/;
 if (!mainScript.test(html)) fail(`index.html has no ${mainScript}`);
 writeFileSync(join(outDir, 'index.html'), html.replace(mainScript, (tag) => `${preloads}\n${tag}`));
-const worker = inlineSafe(workerOf('vermada-engine-single.js'), 'the worker\'s script');
-const page = inlineSafe(joinModules('main.js'), 'the page\'s modules');
+const worker = inlineSafe(workerOf('vermada-engine-single.js', { compact: true }), 'the worker\'s script');
+const page = inlineSafe(joinModules('main.js', { compact: true }), 'the page\'s modules');
 inlineSafe(style, 'vermada.css');
 
 // The worker from a Blob of its inlined script inherits this policy: its
