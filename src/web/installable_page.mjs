@@ -6,7 +6,7 @@
 // file gets none of it: it runs from a disk, where there are no service
 // workers.
 import { createHash } from 'node:crypto';
-import { copyFileSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -105,11 +105,14 @@ export function makeInstallable(pageDir, outDir) {
   html = replaceOnce(html, /<\/head>/, (tag) => `<script type="module" src="service_worker_registration.js"></script>\n${tag}`);
   writeFileSync(join(outDir, 'index.html'), html);
 
-  // Every file the served form is made of, as assemble_page.mjs copied it.
-  const names = [
-    ...readdirSync(pageDir).filter((name) => /\.(html|css|js)$/.test(name)),
-    ...ENGINE, MANIFEST, ...ICON_SIZES_PX.map(iconName),
-  ].sort();
+  // Every file the served form loads: what index.html names (its style,
+  // scripts, preloaded modules, manifest and icons) and the engine.  The
+  // modules joined into the engine's worker are not among them.
+  const named = [...html.matchAll(/\b(?:src|href)="([\w.-]+)"/g)].map((found) => found[1]);
+  const names = [...new Set(['index.html', ...named, ...ENGINE, MANIFEST, ...ICON_SIZES_PX.map(iconName)])].sort();
+  for (const name of names) {
+    if (!existsSync(join(outDir, name))) fail(`index.html names ${name}, which the build did not write`);
+  }
   const build = createHash('sha256');
   const files = names.map((name) => {
     const bytes = readFileSync(join(outDir, name));
