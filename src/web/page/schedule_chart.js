@@ -6,6 +6,7 @@
 // written out is the engine's text: the cells, the totals and the chart's
 // scales.
 import { columnIndex } from './schedule_columns.js';
+import { nextTask } from './next_task.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 // The widest it is drawn; a wider box centres nothing, it leaves room.
@@ -67,7 +68,13 @@ function redrawChart(container, shown) {
   const width = Math.min(Math.floor(container.clientWidth) || WIDEST_PX, WIDEST_PX);
   if (width === shown.width) return;
   shown.width = width;
-  container.replaceChildren(chartOf(shown.schedule, width, container));
+  const { svg, drawBars } = chartOf(shown.schedule, width, container);
+  container.replaceChildren(svg);
+  // The bars, a thousand and more elements, in a task of their own: the
+  // drawing's size is set, so nothing around it moves when they come.
+  nextTask().then(() => {
+    if (svg.isConnected) drawBars();
+  });
 }
 
 // Text placed where it fits: measured once it is in the drawing.
@@ -159,14 +166,15 @@ function chartOf(schedule, width, container) {
   }));
 
   drawLegend(svg, left, partsPanel.top - 12, [[head[c.interest], 'interest'], [head[c.principal], 'principal']]);
-  drawBars(svg, plot, xOf, partsPanel, span);
+  const bars = element('g');
+  svg.append(bars);
 
   for (const panel of panels) {
     svg.append(element('line', { class: 'axis', x1: left, y1: panel.bottom, x2: right, y2: panel.bottom }));
     svg.append(element('line', { class: 'axis', x1: left, y1: panel.top, x2: left, y2: panel.bottom }));
   }
   drawTimeAxis(svg, chart, xOf, partsPanel.bottom + AXIS_TEXT_PX, width, (left + right) / 2);
-  return svg;
+  return { svg, drawBars: () => drawBars(bars, plot, xOf, partsPanel, span) };
 }
 
 // A swatch and a word for each of `parts`, one after the other.
@@ -181,11 +189,12 @@ function drawLegend(svg, x, y, parts) {
 
 // A bar a payment, or one for each run of payments where there are more
 // than pixels: its interest stacked on its principal.
-function drawBars(svg, plot, xOf, panel, span) {
+function drawBars(group, plot, xOf, panel, span) {
   const payments = plot.number.length;
   const bars = Math.min(payments, Math.max(1, Math.floor(span)));
   const perBar = payments / bars;
   const gap = bars * 3 <= span ? 1 : 0;
+  const drawn = document.createDocumentFragment();
   for (let b = 0; b < bars; ++b) {
     const r = b === bars - 1 ? payments - 1 : Math.floor(b * perBar);
     const x = xOf(b * perBar);
@@ -193,9 +202,10 @@ function drawBars(svg, plot, xOf, panel, span) {
     const principal = panel.bottom - panel.yOf(plot.principal[r]);
     const interest = panel.bottom - panel.yOf(plot.interest[r]);
     const box = { x: x.toFixed(2), width: barWidth.toFixed(2) };
-    svg.append(element('rect', { class: 'principal', ...box, y: (panel.bottom - principal).toFixed(2), height: principal.toFixed(2) }));
-    svg.append(element('rect', { class: 'interest', ...box, y: (panel.bottom - principal - interest).toFixed(2), height: interest.toFixed(2) }));
+    drawn.append(element('rect', { class: 'principal', ...box, y: (panel.bottom - principal).toFixed(2), height: principal.toFixed(2) }));
+    drawn.append(element('rect', { class: 'interest', ...box, y: (panel.bottom - principal - interest).toFixed(2), height: interest.toFixed(2) }));
   }
+  group.append(drawn);
 }
 
 // The marks' texts under their places, each moved in where it would
