@@ -47,18 +47,25 @@ function rowGroup(tag) {
   return group;
 }
 
-// Widths in em of texts as the table draws them, bold or not.
-function textMeasure(table) {
-  const probe = document.createElement('span');
-  probe.setAttribute('aria-hidden', 'true');
-  Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', fontSize: '100px' });
-  table.append(probe);
-  const widthOf = (text, bold) => {
+// Widths in em of texts as the table draws them, each [text, bold]: all
+// put in at once and read after one layout, not one layout a text.
+function widthsOf(table, texts) {
+  const probes = document.createElement('span');
+  probes.setAttribute('aria-hidden', 'true');
+  Object.assign(probes.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', fontSize: '100px' });
+  for (const [text, bold] of texts) {
+    const probe = document.createElement('span');
     probe.style.fontWeight = bold ? 'bold' : 'normal';
+    probe.style.display = 'inline-block';
     probe.textContent = text;
-    return probe.getBoundingClientRect().width / 100;
-  };
-  return { widthOf, done: () => probe.remove() };
+    probes.append(probe);
+  }
+  table.append(probes);
+  try {
+    return [...probes.children].map((probe) => probe.getBoundingClientRect().width / 100);
+  } finally {
+    probes.remove();
+  }
 }
 
 // Each column as wide as its widest text: the headings and the lines
@@ -66,17 +73,17 @@ function textMeasure(table) {
 // separator, "-" or a date, by their count of characters (the packed
 // table's `widest`) at the widest digit's width.
 function columnWidthsEm(table, schedule, footer) {
-  const measure = textMeasure(table);
-  try {
-    const digit = Math.max(measure.widthOf('0', false), measure.widthOf('0', true));
-    return schedule.columns.map((title, i) => Math.max(
-      measure.widthOf(title, true),
-      ...footer.map((cells) => measure.widthOf(cells[i], true)),
-      schedule.widest[i] * digit,
-    ) + COLUMN_SLACK_EM);
-  } finally {
-    measure.done();
-  }
+  const texts = [['0', false], ['0', true]];
+  schedule.columns.forEach((title, i) => {
+    texts.push([title, true], ...footer.map((cells) => [cells[i], true]));
+  });
+  const widths = widthsOf(table, texts);
+  const digit = Math.max(widths[0], widths[1]);
+  const perColumn = 1 + footer.length;
+  return schedule.columns.map((title, i) => Math.max(
+    ...widths.slice(2 + i * perColumn, 2 + (i + 1) * perColumn),
+    schedule.widest[i] * digit,
+  ) + COLUMN_SLACK_EM);
 }
 
 // The columns' widths, and their sum, from which the stylesheet sizes the
