@@ -10,12 +10,13 @@ import { describe, test } from 'node:test';
 import { nodeEngine } from './engine_in_node.mjs';
 import { webDir } from './page_fixture.mjs';
 import { calcPath, calcSkip } from './vermada_calc.mjs';
+import { WHOLE_TEXTS, WHOLE_TEXTS_LOAN } from './whole_texts.mjs';
 
 const { engineClient } = await import(pathToFileURL(join(webDir, 'engine_client.js')).href);
 const engine = await nodeEngine();
 const client = engineClient(engine);
 
-const loan = { principal: '100000', rate: '6', term: '30', periodsPerYear: 12, decimalSeparator: '.' };
+const loan = { ...WHOLE_TEXTS_LOAN, decimalSeparator: '.' };
 
 describe('every call the engine lists, by name', () => {
   // Each with arguments whose order matters: exchanged, they would give
@@ -70,33 +71,7 @@ describe('arguments the engine cannot take', () => {
 // them from a line.  The entries trim codes 0 to 32, then read the text
 // untrimmed.
 describe('every code point of a text reaches the entries', () => {
-  const invalid = (entry) => `${entry} is invalid (enter digital value please).`;
-  const empty = (entry) => `Enter please nonzero value for ${entry}`;
-  const term = 'Term of Loan';
-  // [field, text, messages, the result's text]
-  const cases = [
-    ['term', '\u0000063,175', [invalid(term)], ''],
-    ['term', '\u0000', [empty(term)], ''],
-    ['term', '30\u0000', [invalid(term)], ''],
-    ['term', '3\u00000', [invalid(term)], ''],
-    ['term', '', [empty(term)], ''],
-    ['term', ' 30 ', [], '599.56'],
-    ['term', '\u007f', [invalid(term)], ''],
-    ['term', '\u00a030', [invalid(term)], ''],
-    ['term', '\ufeff30', [invalid(term)], ''],
-    ['term', '30\u{1f600}', [invalid(term)], ''],
-    ['term', '\u{10ffff}', [invalid(term)], ''],
-    // lone surrogates, as U+FFFD: a text that dropped them would read 30
-    ['term', '30\ud800', [invalid(term)], ''],
-    ['term', '\udc0030', [invalid(term)], ''],
-    ['term', '\udc00\ud800', [invalid(term)], ''],
-    ['principal', '\u0000100000', [invalid('Principal')], '0.00'],
-    ['rate', '6\u0000', [invalid('Rate')], ''],
-    ...Array.from({ length: 31 }, (_, i) => String.fromCharCode(i + 1)).flatMap((control) => [
-      ['term', control, [empty(term)], ''],
-      ['term', `${control}30`, [invalid(term)], ''],
-    ]),
-  ].map(([field, text, messages, result]) => ({ loan: { ...loan, [field]: text }, text, messages, result }));
+  const cases = WHOLE_TEXTS.map(({ field, text, messages, result }) => ({ loan: { ...loan, [field]: text }, text, messages, result }));
   const answers = cases.map(({ loan: asked }) => client.calculate(asked));
 
   test('the messages and result of each', () => {

@@ -6,6 +6,7 @@ import { calculate, enterLoan, pressAndReadDialogs, resultText, startBrowser, st
 import { nodeEngine } from './engine_in_node.mjs';
 import { calcPath, calcSkip } from './vermada_calc.mjs';
 import { spawnSync } from 'node:child_process';
+import { WHOLE_TEXTS, WHOLE_TEXTS_LOAN } from './whole_texts.mjs';
 
 before(startBrowser);
 after(stopBrowser);
@@ -142,6 +143,31 @@ describe('results', () => {
     assert.equal(await resultText(page), '');
     assert.equal(await page.textContent('#resultAnnouncement'), '');
   }));
+});
+
+// In the window's fields, every code point reaches the entries as the
+// field holds it: a NUL or a control is not the end of the text, a lone
+// surrogate (which a field can hold, put there by a script) is U+FFFD.
+// A text field cannot hold LF or CR, which the browser drops.
+describe('texts in the fields reach the engine whole', () => {
+  const held = WHOLE_TEXTS.filter(({ text }) => !/[\n\r]/.test(text));
+  const ids = { principal: 'edPrincipal', rate: 'edRate', term: 'edTerm' };
+  for (const form of FORMS) {
+    test(`${form}: the messages and result of each`, () => withPage({ form }, async (page) => {
+      const { principal, rate, term, periodsPerYear: tag } = WHOLE_TEXTS_LOAN;
+      for (const { field, text, messages, result } of held) {
+        await enterLoan(page, { principal, rate, term, tag });
+        const kept = await page.evaluate(([id, value]) => {
+          const input = document.getElementById(id);
+          input.value = value;
+          return input.value === value;
+        }, [ids[field], text]);
+        assert.ok(kept, `the field holds ${JSON.stringify(text)}`);
+        const shown = (await calculate(page)).map((dialog) => dialog.text);
+        assert.deepEqual([shown, await resultText(page)], [messages, result], JSON.stringify(text));
+      }
+    }));
+  }
 });
 
 describe('the decimal separator follows the browser\'s first language', () => {

@@ -7,11 +7,15 @@ const LINK_KEYS = ['principal', 'rate', 'term', 'period', 'borrow', 'howLong', '
 // eslint-disable-next-line no-control-regex -- the control characters are what it looks for
 const NEVER_TYPED = /[\u0000-\u001f\u007f-\u009f]/;
 
+// A half of a surrogate pair alone, which no URL can carry.
+const LONE_SURROGATE = /[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g;
+
 // `values`: a text for each key; the empty ones are left out, but for the
-// period, which is always one.
+// period, which is always one.  A lone surrogate is written as U+FFFD, as
+// the engine reads it.
 export function linkOf(values) {
   return LINK_KEYS.filter((key) => key === 'period' || values[key] !== '')
-    .map((key) => `${key}=${encodeURIComponent(values[key])}`).join('&');
+    .map((key) => `${key}=${encodeURIComponent(values[key].replace(LONE_SURROGATE, '\ufffd'))}`).join('&');
 }
 
 // The values of `fragment` (without its "#"), or null unless linkOf wrote
