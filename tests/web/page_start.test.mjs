@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { nodeEngine } from './engine_in_node.mjs';
-import { enterLoan, openPage, resultText, startBrowser, stopBrowser } from './page_fixture.mjs';
+import { calculate, enterLoan, openPage, resultText, startBrowser, stopBrowser } from './page_fixture.mjs';
 
 before(startBrowser);
 after(stopBrowser);
@@ -96,6 +96,11 @@ describe('the window before the engine', () => {
             assert.ok(log.requests.some((url) => /vermada-engine-worker\.js$/.test(url)), log.requests.join(', '));
           }
           assertDrawnAsTheTable(await drawnWindow(page));
+          if (c.refuse) {
+            // and a press says why it has no answer
+            await enterLoan(page, { principal: '100000', rate: '6', term: '30', tag: 12 });
+            assert.deepEqual((await calculate(page)).map((dialog) => dialog.text), ['the engine could not be loaded']);
+          }
         } finally {
           await close();
         }

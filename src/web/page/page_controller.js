@@ -50,6 +50,11 @@ export class PageController {
       this.view.setBusy(true);
       try {
         await action(press, ...args);
+      } catch (error) {
+        // A press never ends in silence: an engine that could not start,
+        // or a fault of the page's own, is said as an error report is.
+        console.error(error);
+        await this.view.showError(error && error.message ? error.message : String(error));
       } finally {
         if (--this.running === 0) this.view.setBusy(false);
       }
