@@ -143,6 +143,24 @@ TEST(Contrast, TheInkAsDrawnDecides)
     }
     // Legible as drawn at the start: kept.
     EXPECT_EQ(LegibleGreyedText(kBlack, background, faint(0.5)), kBlack);
+
+    // Whatever the loss, the step before the chosen one is not legible as
+    // drawn: the search lands on the first that is.  From white every step
+    // is a colour of its own.
+    for (const Rgb text : {grey, kWhite})
+        for (int percent = 0; percent <= 300; percent += 3) {
+            const double loss = percent / 100.0;
+            const Rgb chosen = LegibleGreyedText(text, background, faint(loss));
+            int step = 0;
+            while (step < 255 && !(Mix(text, kBlack, step) == chosen))
+                ++step;
+            ASSERT_EQ(Mix(text, kBlack, step), chosen) << text << ", loss " << loss << ": on the way";
+            EXPECT_GE(ContrastRatio(chosen, background) - loss, kLegibleContrast) << text << ", loss " << loss;
+            if (step > 0) {
+                EXPECT_LT(ContrastRatio(Mix(text, kBlack, step - 1), background) - loss, kLegibleContrast)
+                    << text << ", loss " << loss << ": one step less";
+            }
+        }
 }
 
 } // namespace
