@@ -21,6 +21,7 @@ while [ $# -gt 0 ]; do
 done
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lintian_rules.sh"
 mode=${2:-install}
 # The configuration to install and package, for multi-config generators.
 config=${3:-}
@@ -102,14 +103,7 @@ else
     # feature and an unneeded section.
     lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
     if grep -q '^E:' "$work/lintian"; then cat "$work/lintian"; fail "lintian reports errors"; fi
-    if grep -q '^[EWI]: .*binary-has-unneeded-section' "$work/lintian"; then
-        cat "$work/lintian"; fail "lintian finds sections that stripping drops"
-    fi
-    verdict="no errors"
-    if [ "$hardened" -eq 1 ]; then
-        if grep -q '^[EWI]: .*hardening-' "$work/lintian"; then cat "$work/lintian"; fail "lintian finds a hardening feature missing"; fi
-        verdict="$verdict, hardened"
-    fi
+    lintian_built_clean "$work/lintian" "$hardened"
     echo "package: $(basename "$deb") ($arch) matches the install and runs;" \
-        "lintian: $(grep -c '^W:' "$work/lintian" || true) warnings, $verdict"
+        "lintian: $(grep -c '^W:' "$work/lintian" || true) warnings, no errors$lintian_hardened"
 fi

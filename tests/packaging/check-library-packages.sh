@@ -19,6 +19,7 @@ fi
 build=$(cd "$1" && pwd)
 config=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lintian_rules.sh"
 source_dir=$(cd "$here/../.." && pwd)
 
 for tool in cpack dpkg-deb dpkg-architecture lintian readelf; do
@@ -124,12 +125,5 @@ debs=$(for package in $packages; do deb_of "$package"; done)
 # shellcheck disable=SC2086
 lintian --display-info --tag-display-limit 0 $debs >"$work/lintian" 2>&1 || true
 if grep -q '^[EW]:' "$work/lintian"; then cat "$work/lintian"; fail "lintian reports errors or warnings"; fi
-if grep -q '^[EWI]: .*binary-has-unneeded-section' "$work/lintian"; then
-    cat "$work/lintian"; fail "lintian finds sections that stripping drops"
-fi
-verdict="no errors or warnings"
-if [ "$hardened" -eq 1 ]; then
-    if grep -q '^[EWI]: .*hardening-' "$work/lintian"; then cat "$work/lintian"; fail "lintian finds a hardening feature missing"; fi
-    verdict="$verdict, hardened"
-fi
-echo "packages: $packages ($arch) hold their files$ran; lintian: $verdict"
+lintian_built_clean "$work/lintian" "$hardened"
+echo "packages: $packages ($arch) hold their files$ran; lintian: no errors or warnings$lintian_hardened"
