@@ -33,7 +33,7 @@ function columnsOf(schedule) {
   return Object.fromEntries(drawn.map((name) => [name, columnIndex(schedule, name)]));
 }
 
-export function describeSchedule(schedule) {
+function describeSchedule(schedule) {
   const c = columnsOf(schedule);
   const first = schedule.rows.cells(0);
   const last = schedule.rows.cells(schedule.rows.length - 1);
